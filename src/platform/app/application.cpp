@@ -1,0 +1,81 @@
+#include "platform/app/application.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "platform/scene/scheduler.h"
+#include "platform/scene/world.h"
+
+namespace quenvald {
+namespace {
+
+Application* current = nullptr;
+
+}  // namespace
+
+Application::Claim::Claim(Application& application) {
+    if (current) throw std::logic_error("another application is still running");
+    current = &application;
+}
+
+Application::Claim::~Claim() {
+    current = nullptr;
+}
+
+Application::Application(AppSettings appSettings, const Devices& hostDevices)
+    : settings(std::move(appSettings)), devices(hostDevices), screen(settings.screen) {
+    scheduler = std::make_unique<Scheduler>(frameClock);
+    world = std::make_unique<World>();
+}
+
+Application::~Application() {
+    // Routines go before their owners, and objects before the systems that they use.
+    scheduler.reset();
+    world.reset();
+}
+
+void Application::RunFrame(float elapsedSeconds) {
+    const int fixedSteps = frameClock.Advance(elapsedSeconds);
+
+    pointer.BeginFrame();
+
+    for (int step = 0; step < fixedSteps; ++step) {
+        world->RunPhase(Phase::FixedUpdate);
+    }
+
+    world->StartComponents();
+    world->RunPhase(Phase::Update);
+    scheduler->ResumeDue();
+
+    world->RunPhase(Phase::Animate);
+    world->RunPhase(Phase::LateUpdate);
+    scheduler->ResumeAtEndOfFrame();
+
+    scheduler->Sweep();
+    world->DestroyDoomed();
+    world->LoadRequestedScene();
+}
+
+void Application::SetFocused(bool focused) {
+    if (std::exchange(_focused, focused) == focused) return;
+    if (!focused) pointer.Cancel();
+    world->Broadcast([focused](Component& component) { component.FocusChanged(focused); });
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) == paused) return;
+    world->Broadcast([paused](Component& component) { component.PauseChanged(paused); });
+}
+
+void Application::Quit() {
+    if (std::exchange(_hasQuit, true)) return;
+    world->Broadcast([](Component& component) { component.Quitting(); });
+    world->DestroyEverything();
+}
+
+Application& App() {
+    if (!current) throw std::logic_error("no application is running");
+    return *current;
+}
+
+}  // namespace quenvald

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/app/build_info.h"
+#include "platform/app/screen.h"
+#include "platform/input/pointer.h"
+#include "platform/time/time.h"
+
+namespace quenvald {
+
+class Scheduler;
+class World;
+
+struct AppSettings {
+    std::string contentFolder = BuildInfo::ContentFolder();
+    std::string version = BuildInfo::Version();
+    Screen screen;
+};
+
+// The outside world. The host that runs the application owns all of it: real devices on a desktop, simulated ones in
+// tests and play-throughs.
+struct Devices {};
+
+// One run of the game: every system of the platform, and the order in which a frame calls them. Only one is alive at
+// a time, and all process-wide state ends with it.
+class Application final {
+    // Makes this the application that App() answers, before its systems are made and until they are gone.
+    struct Claim {
+        explicit Claim(Application& application);
+        ~Claim();
+    } _claim{*this};
+
+public:
+    Application(AppSettings appSettings, const Devices& hostDevices);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Everything in a frame but drawing.
+    void RunFrame(float elapsedSeconds);
+
+    void SetFocused(bool focused);
+    void SetPaused(bool paused);
+    bool IsFocused() const { return _focused; }
+    bool IsPaused() const { return _paused; }
+
+    // Tells every component that the game is ending, then destroys every object. An application that dies without
+    // this has crashed, as far as the game can tell.
+    void Quit();
+
+    const AppSettings settings;
+    const Devices devices;
+    Screen screen;
+    FrameClock frameClock;
+    Pointer pointer;
+    int targetFrameRate = 60;
+
+    std::unique_ptr<Scheduler> scheduler;
+    std::unique_ptr<World> world;
+
+private:
+    bool _focused = true;
+    bool _paused = false;
+    bool _hasQuit = false;
+};
+
+Application& App();
+
+}  // namespace quenvald

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/app/application.h"
+
+namespace quenvald {
+
+// A machine that exists only in memory, for tests and play-throughs: no window, and time passes only when it is told
+// to, by exactly 1/60 s a frame. Its devices outlast the application, so the game can be stopped and started again.
+class Simulation {
+public:
+    Simulation();
+    ~Simulation();
+
+    // Starts an application. One that is still running dies first without a word, as in a crash.
+    Application& Launch(AppSettings settings = {});
+    // Ends the application as a player would.
+    void Quit();
+
+    void Step(int frames = 1);
+    void Wait(float seconds);
+
+private:
+    std::unique_ptr<Application> _application;
+};
+
+}  // namespace quenvald

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <concepts>
+#include <cstdint>
+#include <functional>
+
+#include "platform/core/handle.h"
+#include "platform/core/roster.h"
+#include "platform/scene/routine.h"
+
+namespace quenvald {
+
+class Collider;
+class SceneObject;
+
+// The calls that a component can receive every frame.
+enum class Phase { FixedUpdate, Update, Animate, LateUpdate };
+inline constexpr std::size_t PhaseCount = 4;
+
+// One piece of behaviour or appearance on a scene object, made by SceneObject::Add. Its constructor cannot reach the
+// object yet; set-up belongs in Created.
+class Component : public Trackable {
+public:
+    virtual ~Component() = default;
+
+    SceneObject& Object() const { return *_object; }
+
+    // A component runs while it is enabled and its object is active.
+    void SetComponentEnabled(bool enabled);
+    bool IsComponentEnabled() const { return _enabled; }
+    bool IsActiveAndEnabled() const { return _running; }
+
+    // Disables it now and takes it off its object at the end of the frame.
+    void RemoveComponent();
+
+    // Does nothing while the object is inactive.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopAllRoutines() { ++_routineEpoch; }
+
+    // Calls back after scaled time. Unlike a routine, it also fires while the object is inactive.
+    RoutineHandle CallAfter(float seconds, std::function<void()> callback);
+    void CancelDelayedCalls() { ++_delayedCallEpoch; }
+
+    // Once, when the object is first active and its whole template is wired.
+    virtual void Created() {}
+    virtual void Enabled() {}
+    // Once, before the first update.
+    virtual void Started() {}
+
+    // A component costs nothing in the phases that it does not override.
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    // After routines and tweens, for animators and the like.
+    virtual void Animate() {}
+    virtual void LateUpdate() {}
+
+    virtual void Disabled() {}
+    // Only after Created. All that is destroyed along with it is still there.
+    virtual void Destroyed() {}
+
+    virtual void TriggerEntered(Collider& /*other*/) {}
+    virtual void TriggerExited(Collider& /*other*/) {}
+
+    virtual void FocusChanged(bool /*focused*/) {}
+    virtual void PauseChanged(bool /*paused*/) {}
+    virtual void Quitting() {}
+
+    // These two come at once, also before Created and while inactive. They are for the platform's own components.
+    virtual void Attached() {}
+    virtual void ParentChanged() {}
+
+private:
+    friend class SceneObject;
+    friend class World;
+
+    // An override has another type than the base's method or, when it is private, cannot be named at all.
+    template <class T>
+    static constexpr std::array<bool, PhaseCount> PhasesOf() {
+        using Inherited = void (Component::*)();
+        return {!requires {requires std::same_as<decltype(&T::FixedUpdate), Inherited>;
+    }
+    , !requires { requires std::same_as<decltype(&T::Update), Inherited>; }
+    , !requires { requires std::same_as<decltype(&T::Animate), Inherited>; }
+    , !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; }
+};
+}  // namespace quenvald
+
+// Tells the component whatever it has not yet heard about its object's and its own state.
+void CatchUp();
+void JoinPhases();
+void Start();
+void Retire();
+
+SceneObject* _object = nullptr;
+std::array<bool, PhaseCount> _phases{};
+std::array<Roster<Component>::Seat, PhaseCount> _phaseSeats;
+Roster<Component>::Seat _startSeat;
+std::uint32_t _routineEpoch = 0;
+std::uint32_t _delayedCallEpoch = 0;
+bool _enabled = true;
+bool _wired = false;
+bool _created = false;
+bool _running = false;
+bool _started = false;
+bool _removed = false;
+bool _retired = false;
+}
+;
+
+}  // namespace quenvald
