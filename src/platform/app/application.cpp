@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/core/random.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
 
@@ -24,6 +25,7 @@ Application::Claim::~Claim() {
 
 Application::Application(AppSettings appSettings, const Devices& hostDevices)
     : settings(std::move(appSettings)), devices(hostDevices), screen(settings.screen) {
+    random = std::make_unique<RandomStreams>(devices.entropy);
     scheduler = std::make_unique<Scheduler>(frameClock);
     world = std::make_unique<World>();
 }

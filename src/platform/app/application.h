@@ -11,6 +11,9 @@
 
 namespace quenvald {
 
+class IClock;
+class RandomGenerator;
+class RandomStreams;
 class Scheduler;
 class World;
 
@@ -22,7 +25,11 @@ struct AppSettings {
 
 // The outside world. The host that runs the application owns all of it: real devices on a desktop, simulated ones in
 // tests and play-throughs.
-struct Devices {};
+struct Devices {
+    IClock& clock;
+    // Where the random numbers of each run get their start.
+    RandomGenerator& entropy;
+};
 
 // One run of the game: every system of the platform, and the order in which a frame calls them. Only one is alive at
 // a time, and all process-wide state ends with it.
@@ -58,6 +65,7 @@ public:
     Pointer pointer;
     int targetFrameRate = 60;
 
+    std::unique_ptr<RandomStreams> random;
     std::unique_ptr<Scheduler> scheduler;
     std::unique_ptr<World> world;
 

@@ -10,7 +10,7 @@ Simulation::~Simulation() = default;
 
 Application& Simulation::Launch(AppSettings settings) {
     _application.reset();
-    _application = std::make_unique<Application>(std::move(settings), Devices{});
+    _application = std::make_unique<Application>(std::move(settings), Devices{.clock = clock, .entropy = entropy});
     return *_application;
 }
 
@@ -21,6 +21,7 @@ void Simulation::Quit() {
 
 void Simulation::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
+        clock.Advance(TimeSpan::FromSeconds(1.0 / 60));
         _application->RunFrame(FixedStep);
     }
 }

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "platform/app/application.h"
+#include "platform/core/random.h"
+#include "platform/time/clock.h"
 
 namespace quenvald {
 
@@ -20,6 +22,9 @@ public:
 
     void Step(int frames = 1);
     void Wait(float seconds);
+
+    SimulatedClock clock;
+    RandomGenerator entropy;
 
 private:
     std::unique_ptr<Application> _application;
