@@ -68,7 +68,7 @@ public:
 
     // These two come at once, also before Created and while inactive. They are for the platform's own components.
     virtual void Attached() {}
-    virtual void ParentChanged() {}
+    virtual void ParentChanged(bool /*keptWorldPlacement*/) {}
 
 private:
     friend class SceneObject;

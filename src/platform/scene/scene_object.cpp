@@ -50,7 +50,7 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
         const Vec3 outer = parent->WorldScale();
         if (outer.x != 0 && outer.y != 0 && outer.z != 0) SetLocalScale(scale / outer);
     }
-    ForEachComponent([](Component& component) { component.ParentChanged(); });
+    ForEachComponent([keep](Component& component) { component.ParentChanged(keep == Keep::WorldPlacement); });
     RefreshActivity();
 }
 

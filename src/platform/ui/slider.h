@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/ui/button.h"
+
+namespace quenvald {
+
+class Image;
+
+// A value between two limits, shown from left to right and set by pressing or dragging. One that is not interactable
+// serves as a progress bar.
+class Slider final : public Selectable, public DragHandler {
+public:
+    Signal<float> onValueChanged;
+    bool wholeNumbers = false;
+
+    float Value() const { return _value; }
+    void SetValue(float value);
+    void SetValueWithoutNotify(float value);
+    float NormalizedValue() const { return InverseLerp(_min, _max, _value); }
+
+    float MinValue() const { return _min; }
+    float MaxValue() const { return _max; }
+    // Brings the value within the limits, without notification.
+    void SetRange(float min, float max);
+
+    // The image whose fill amount shows the value.
+    void SetFill(Image& fill);
+    // The knob, which travels from one side of its parent to the other.
+    void SetHandle(RectTransform& handle);
+
+    void PointerDown(const PointerEvent& event) override;
+    bool AcceptsDrag(Axis /*axis*/) const override { return IsInteractable(); }
+    void Dragged(const PointerEvent& event) override;
+
+private:
+    void Show();
+
+    Handle<Image> _fill;
+    Handle<RectTransform> _handle;
+    float _min = 0;
+    float _max = 1;
+    float _value = 0;
+};
+
+}  // namespace quenvald
