@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/graphics/atlas_pages.h"
+#include "platform/graphics/sprite.h"
+
+namespace quenvald {
+
+class PictureLibrary;
+struct Screen;
+
+enum class PictureVariant {
+    Plain,
+    // White, with the picture's opacity: drawn over the picture, it blends it towards any colour.
+    Silhouette,
+    // White along the picture's edge, fading inwards.
+    Rim,
+};
+
+// The pictures and glyphs in use, rasterised for the screen's real pixels when they are first drawn. A picture comes
+// in a few sizes only, its natural one among them, so that growing and shrinking do not rasterise it frame by frame.
+// Between two frames the atlas starts afresh if the screen has changed or it has outgrown its budget.
+class Atlas final {
+public:
+    explicit Atlas(PictureLibrary& pictures);
+
+    // The picture, fine enough to cover this many pixels; solid white for an empty sprite. Call it only while drawing.
+    // Whoever knows the size that an animation will settle at should ask for that one.
+    AtlasRegion Get(Sprite sprite, Vec2 pixelSize, PictureVariant variant = PictureVariant::Plain);
+
+    // Has a picture rasterised when the next frame is drawn, so that its first appearance causes no hitch. A zero size
+    // means its natural one.
+    void Prewarm(Sprite sprite, Vec2 canvasSize = Vec2(0), PictureVariant variant = PictureVariant::Plain);
+
+    // Glyphs go by keys that the text system makes up. Their bitmaps are not premultiplied.
+    const AtlasRegion* FindGlyph(std::uint64_t key) const;
+    const AtlasRegion& AddGlyph(std::uint64_t key, const Bitmap& bitmap);
+
+    // Changes whenever the atlas starts afresh, which ends all regions handed out before.
+    int Generation() const { return _generation; }
+
+    void BeginFrame(const Screen& screen);
+    void EndFrame();
+    void Clear();
+
+    AtlasPages& Pages() { return _pages; }
+
+private:
+    struct Raster {
+        int step = 0;
+        PictureVariant variant = PictureVariant::Plain;
+        AtlasRegion region;
+    };
+
+    struct Wish {
+        Sprite sprite;
+        Vec2 canvasSize;
+        PictureVariant variant;
+
+        bool operator==(const Wish&) const = default;
+    };
+
+    int StepFor(Vec2 naturalSize, Vec2 pixelSize) const;
+    AtlasRegion Rasterise(Sprite sprite, int step, PictureVariant variant);
+
+    PictureLibrary& _pictures;
+    AtlasPages _pages;
+    // By the sprite's symbol.
+    std::vector<std::vector<Raster>> _rasters;
+    std::unordered_map<std::uint64_t, AtlasRegion> _glyphs;
+    std::vector<Wish> _wishes;
+
+    Vec2 _screenSize{0};
+    float _pixelsPerUnit = 1;
+    std::size_t _byteBudget = 0;
+    int _generation = 0;
+};
+
+}  // namespace quenvald
