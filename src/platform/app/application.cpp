@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/core/random.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
 
@@ -27,6 +28,7 @@ Application::Application(AppSettings appSettings, const Devices& hostDevices)
     : settings(std::move(appSettings)), devices(hostDevices), screen(settings.screen) {
     random = std::make_unique<RandomStreams>(devices.entropy);
     scheduler = std::make_unique<Scheduler>(frameClock);
+    physics = std::make_unique<Physics>();
     world = std::make_unique<World>();
 }
 
@@ -43,6 +45,7 @@ void Application::RunFrame(float elapsedSeconds) {
 
     for (int step = 0; step < fixedSteps; ++step) {
         world->RunPhase(Phase::FixedUpdate);
+        physics->Step();
     }
 
     world->StartComponents();

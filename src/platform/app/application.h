@@ -14,6 +14,7 @@ namespace quenvald {
 class IClock;
 class RandomGenerator;
 class RandomStreams;
+class Physics;
 class Scheduler;
 class World;
 
@@ -67,6 +68,7 @@ public:
 
     std::unique_ptr<RandomStreams> random;
     std::unique_ptr<Scheduler> scheduler;
+    std::unique_ptr<Physics> physics;
     std::unique_ptr<World> world;
 
 private:
