@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/app/build_info.h"
 #include "platform/app/screen.h"
@@ -65,6 +66,8 @@ public:
     FrameClock frameClock;
     Pointer pointer;
     int targetFrameRate = 60;
+    // See PerApplication.
+    std::vector<std::shared_ptr<void>> slots;
 
     std::unique_ptr<RandomStreams> random;
     std::unique_ptr<Scheduler> scheduler;
