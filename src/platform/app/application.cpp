@@ -7,6 +7,7 @@
 #include "platform/physics/physics.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
+#include "platform/tween/tweener.h"
 
 namespace quenvald {
 namespace {
@@ -28,6 +29,7 @@ Application::Application(AppSettings appSettings, const Devices& hostDevices)
     : settings(std::move(appSettings)), devices(hostDevices), screen(settings.screen) {
     random = std::make_unique<RandomStreams>(devices.entropy);
     scheduler = std::make_unique<Scheduler>(frameClock);
+    tweener = std::make_unique<Tweener>();
     physics = std::make_unique<Physics>();
     world = std::make_unique<World>();
 }
@@ -51,6 +53,7 @@ void Application::RunFrame(float elapsedSeconds) {
     world->StartComponents();
     world->RunPhase(Phase::Update);
     scheduler->ResumeDue();
+    tweener->Advance(frameClock);
 
     world->RunPhase(Phase::Animate);
     world->RunPhase(Phase::LateUpdate);

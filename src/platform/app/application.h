@@ -17,6 +17,7 @@ class RandomGenerator;
 class RandomStreams;
 class Physics;
 class Scheduler;
+class Tweener;
 class World;
 
 struct AppSettings {
@@ -71,6 +72,7 @@ public:
 
     std::unique_ptr<RandomStreams> random;
     std::unique_ptr<Scheduler> scheduler;
+    std::unique_ptr<Tweener> tweener;
     std::unique_ptr<Physics> physics;
     std::unique_ptr<World> world;
 
