@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/audio/audio_mixer.h"
 #include "platform/core/random.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scheduler.h"
@@ -28,6 +29,7 @@ Application::Claim::~Claim() {
 Application::Application(AppSettings appSettings, const Devices& hostDevices)
     : settings(std::move(appSettings)), devices(hostDevices), screen(settings.screen) {
     random = std::make_unique<RandomStreams>(devices.entropy);
+    audio = std::make_unique<AudioMixer>(devices.audio, frameClock, settings.soundFolder);
     scheduler = std::make_unique<Scheduler>(frameClock);
     tweener = std::make_unique<Tweener>();
     physics = std::make_unique<Physics>();
@@ -72,6 +74,7 @@ void Application::SetFocused(bool focused) {
 
 void Application::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) == paused) return;
+    audio->SetMusicPaused(paused);
     world->Broadcast([paused](Component& component) { component.PauseChanged(paused); });
 }
 

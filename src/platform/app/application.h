@@ -12,6 +12,8 @@
 
 namespace quenvald {
 
+class AudioDevice;
+class AudioMixer;
 class IClock;
 class RandomGenerator;
 class RandomStreams;
@@ -22,6 +24,7 @@ class World;
 
 struct AppSettings {
     std::string contentFolder = BuildInfo::ContentFolder();
+    std::string soundFolder = BuildInfo::SoundFolder();
     std::string version = BuildInfo::Version();
     Screen screen;
 };
@@ -29,6 +32,7 @@ struct AppSettings {
 // The outside world. The host that runs the application owns all of it: real devices on a desktop, simulated ones in
 // tests and play-throughs.
 struct Devices {
+    AudioDevice& audio;
     IClock& clock;
     // Where the random numbers of each run get their start.
     RandomGenerator& entropy;
@@ -71,6 +75,7 @@ public:
     std::vector<std::shared_ptr<void>> slots;
 
     std::unique_ptr<RandomStreams> random;
+    std::unique_ptr<AudioMixer> audio;
     std::unique_ptr<Scheduler> scheduler;
     std::unique_ptr<Tweener> tweener;
     std::unique_ptr<Physics> physics;

@@ -10,4 +10,8 @@ std::string BuildInfo::ContentFolder() {
     return QUENVALD_CONTENT_DIR;
 }
 
+std::string BuildInfo::SoundFolder() {
+    return QUENVALD_SOUND_DIR;
+}
+
 }  // namespace quenvald

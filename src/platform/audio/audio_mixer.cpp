@@ -26,7 +26,8 @@ AudioMixer::AudioMixer(AudioDevice& device, const FrameClock& clock, std::string
     : _device(device), _clock(clock), _bank(std::move(soundFolder)) {}
 
 AudioMixer::~AudioMixer() {
-    for (int channel = 0; channel < std::ssize(_voices); ++channel) StopChannel(channel);
+    for (int channel = 0; channel < std::ssize(_voices); ++channel)
+        StopChannel(channel);
     _device.SetMusicPaused(false);
 }
 
@@ -75,7 +76,7 @@ const SoundFile* AudioMixer::PickVariant(AudioClip clip) {
         Log::Error("there is no sound \"{}\"", clip.Path());
         return nullptr;
     }
-    return &variants[CosmeticRandom().Range(0, static_cast<int>(variants.size()))];
+    return &Random::Cosmetic().Pick(variants);
 }
 
 // Where a voice must give way, it is the one nearest its end, which is the faintest. A loop never gives way.

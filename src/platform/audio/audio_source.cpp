@@ -26,7 +26,8 @@ void AudioSource::PlayOneShot(AudioClip shot, float volumeScale) {
 
 void AudioSource::Stop() {
     TheAudioMixer().Stop(std::exchange(_playback, {}));
-    for (const Playback& shot : _oneShots) TheAudioMixer().Stop(shot);
+    for (const Playback& shot : _oneShots)
+        TheAudioMixer().Stop(shot);
     _oneShots.clear();
 }
 

@@ -10,7 +10,8 @@ Simulation::~Simulation() = default;
 
 Application& Simulation::Launch(AppSettings settings) {
     _application.reset();
-    _application = std::make_unique<Application>(std::move(settings), Devices{.clock = clock, .entropy = entropy});
+    _application =
+        std::make_unique<Application>(std::move(settings), Devices{.audio = audio, .clock = clock, .entropy = entropy});
     return *_application;
 }
 

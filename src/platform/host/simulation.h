@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/app/application.h"
+#include "platform/audio/simulated_audio_device.h"
 #include "platform/core/random.h"
 #include "platform/time/clock.h"
 
@@ -23,6 +24,7 @@ public:
     void Step(int frames = 1);
     void Wait(float seconds);
 
+    SimulatedAudioDevice audio;
     SimulatedClock clock;
     RandomGenerator entropy;
 
