@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/text/text_layout.h"
+
+namespace quenvald {
+
+class DrawList;
+
+enum class GlyphSizes {
+    // Just the size asked for. Shown upright at that size, the glyphs sit on the screen's own pixels.
+    Exact,
+    // The next of a few fixed sizes, for text whose size keeps changing.
+    Stepped,
+};
+
+// How finely a text's glyphs are rasterised.
+struct GlyphDensity {
+    float pixelsPerUnit = 1;
+    GlyphSizes sizes = GlyphSizes::Exact;
+};
+
+// Along the axis that the map stretches more.
+float PixelsPerUnitOf(const Affine& toPixels);
+
+// Paints all outlines and then all faces, so that no outline cuts into a neighbour. `toPixels` maps from the lower left
+// of the box. Pictures and coloured letters take only the opacity of `color`.
+void PaintText(DrawList& list, const Arrangement& text, const TextStyle& style, const Affine& toPixels, Color color,
+               GlyphDensity density);
+
+}  // namespace quenvald
