@@ -8,6 +8,9 @@
 #include "platform/physics/physics.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
+#include "platform/sdk/sdks.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
 #include "platform/tween/tweener.h"
 
 namespace quenvald {
@@ -29,6 +32,9 @@ Application::Claim::~Claim() {
 Application::Application(AppSettings appSettings, const Devices& hostDevices)
     : settings(std::move(appSettings)), devices(hostDevices), screen(settings.screen) {
     random = std::make_unique<RandomStreams>(devices.entropy);
+    dataFolder = std::make_unique<DataFolder>(devices.files);
+    preferences = std::make_unique<Preferences>(*dataFolder);
+    sdks = std::make_unique<Sdks>(devices.sdkConditions, *dataFolder);
     audio = std::make_unique<AudioMixer>(devices.audio, frameClock, settings.soundFolder);
     scheduler = std::make_unique<Scheduler>(frameClock);
     tweener = std::make_unique<Tweener>();
@@ -45,6 +51,7 @@ Application::~Application() {
 void Application::RunFrame(float elapsedSeconds) {
     const int fixedSteps = frameClock.Advance(elapsedSeconds);
 
+    sdks->DeliverAnswers();
     pointer.BeginFrame();
 
     for (int step = 0; step < fixedSteps; ++step) {
@@ -64,6 +71,7 @@ void Application::RunFrame(float elapsedSeconds) {
     scheduler->Sweep();
     world->DestroyDoomed();
     world->LoadRequestedScene();
+    preferences->EndFrame(frameClock.unscaledDelta);
 }
 
 void Application::SetFocused(bool focused) {
@@ -76,12 +84,14 @@ void Application::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) == paused) return;
     audio->SetMusicPaused(paused);
     world->Broadcast([paused](Component& component) { component.PauseChanged(paused); });
+    if (paused) preferences->Save();
 }
 
 void Application::Quit() {
     if (std::exchange(_hasQuit, true)) return;
     world->Broadcast([](Component& component) { component.Quitting(); });
     world->DestroyEverything();
+    preferences->Save();
 }
 
 Application& App() {

@@ -14,13 +14,18 @@ namespace quenvald {
 
 class AudioDevice;
 class AudioMixer;
+class DataFolder;
 class IClock;
+class IFileSystem;
+class Preferences;
 class RandomGenerator;
 class RandomStreams;
 class Physics;
 class Scheduler;
+class Sdks;
 class Tweener;
 class World;
+struct SdkConditions;
 
 struct AppSettings {
     std::string contentFolder = BuildInfo::ContentFolder();
@@ -36,6 +41,8 @@ struct Devices {
     IClock& clock;
     // Where the random numbers of each run get their start.
     RandomGenerator& entropy;
+    IFileSystem& files;
+    const SdkConditions& sdkConditions;
 };
 
 // One run of the game: every system of the platform, and the order in which a frame calls them. Only one is alive at
@@ -75,6 +82,9 @@ public:
     std::vector<std::shared_ptr<void>> slots;
 
     std::unique_ptr<RandomStreams> random;
+    std::unique_ptr<DataFolder> dataFolder;
+    std::unique_ptr<Preferences> preferences;
+    std::unique_ptr<Sdks> sdks;
     std::unique_ptr<AudioMixer> audio;
     std::unique_ptr<Scheduler> scheduler;
     std::unique_ptr<Tweener> tweener;

@@ -2,22 +2,34 @@
 
 #include <utility>
 
+#include "platform/storage/disk_file_system.h"
+
 namespace quenvald {
 
 Simulation::Simulation() = default;
 
 Simulation::~Simulation() = default;
 
+void Simulation::UseDataFolder(const std::string& path) {
+    EndProcess();
+    _realFiles.reset();
+    _realFiles = std::make_unique<DiskFileSystem>(path);
+}
+
 Application& Simulation::Launch(AppSettings settings) {
-    _application.reset();
-    _application =
-        std::make_unique<Application>(std::move(settings), Devices{.audio = audio, .clock = clock, .entropy = entropy});
+    EndProcess();
+    const Devices devices{.audio = audio,
+                          .clock = clock,
+                          .entropy = entropy,
+                          .files = _realFiles ? *_realFiles : files,
+                          .sdkConditions = sdkConditions};
+    _application = std::make_unique<Application>(std::move(settings), devices);
     return *_application;
 }
 
 void Simulation::Quit() {
     if (_application) _application->Quit();
-    _application.reset();
+    EndProcess();
 }
 
 void Simulation::Step(int frames) {
@@ -29,6 +41,11 @@ void Simulation::Step(int frames) {
 
 void Simulation::Wait(float seconds) {
     Step(RoundToInt(seconds / FixedStep));
+}
+
+void Simulation::EndProcess() {
+    _application.reset();
+    files.Restart();
 }
 
 }  // namespace quenvald

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/app/application.h"
 #include "platform/audio/simulated_audio_device.h"
 #include "platform/core/random.h"
+#include "platform/sdk/sdk_conditions.h"
+#include "platform/storage/memory_file_system.h"
 #include "platform/time/clock.h"
 
 namespace quenvald {
@@ -15,6 +18,10 @@ class Simulation {
 public:
     Simulation();
     ~Simulation();
+
+    // Keeps the data in a real folder instead of `files`. Call it before Launch(). Throws a StartupError when the
+    // folder cannot be used.
+    void UseDataFolder(const std::string& path);
 
     // Starts an application. One that is still running dies first without a word, as in a crash.
     Application& Launch(AppSettings settings = {});
@@ -27,8 +34,13 @@ public:
     SimulatedAudioDevice audio;
     SimulatedClock clock;
     RandomGenerator entropy;
+    MemoryFileSystem files;
+    SdkConditions sdkConditions;
 
 private:
+    void EndProcess();
+
+    std::unique_ptr<IFileSystem> _realFiles;
     std::unique_ptr<Application> _application;
 };
 
