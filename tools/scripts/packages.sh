@@ -2,7 +2,7 @@
 
 game_packages=(
     g++ cmake ninja-build ccache mold pkg-config
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfribidi-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev libharfbuzz-dev libfribidi-dev
     libcurl4-openssl-dev ca-certificates
     nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev
     libegl1 libegl-mesa0 libgl1-mesa-dri
