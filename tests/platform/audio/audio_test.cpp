@@ -86,7 +86,8 @@ TEST_F(AudioTest, MusicPausesAndEndsWithTheApplication) {
 }
 
 TEST_F(AudioTest, ABurstOfOneSoundLeavesRoomForOthers) {
-    for (int hit = 0; hit < 50; ++hit) PlaySound("weapon/hit");
+    for (int hit = 0; hit < 50; ++hit)
+        PlaySound("weapon/hit");
     EXPECT_EQ(audio.TimesPlayed("weapon/hit"), 1);
 
     PlaySound("run/victory");
@@ -99,7 +100,8 @@ TEST_F(AudioTest, ABurstOfOneSoundLeavesRoomForOthers) {
 }
 
 TEST_F(AudioTest, WithEveryChannelBusyTheSoundNearestItsEndGivesWay) {
-    for (int i = 0; i < AudioDevice::EffectChannels - 2; ++i) NewSource("hero/heartbeat", AudioGroup::Fx, true).Play();
+    for (int i = 0; i < AudioDevice::EffectChannels - 2; ++i)
+        NewSource("hero/heartbeat", AudioGroup::Fx, true).Play();
     PlaySound("run/victory");
     PlaySound("ui/tap");
     PlaySound("hero/hurt");
