@@ -29,7 +29,6 @@ public:
 
     float Evaluate(float time) const;
     bool IsEmpty() const { return _keys.empty(); }
-    float EndTime() const { return _keys.empty() ? 0 : _keys.back().time; }
 
 private:
     struct Key {
