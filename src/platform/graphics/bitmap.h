@@ -24,6 +24,8 @@ struct Bitmap {
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
     const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 
+    int Pitch() const { return width * static_cast<int>(sizeof(Pixel)); }
+
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;

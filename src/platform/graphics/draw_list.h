@@ -34,7 +34,7 @@ struct CornerColors {
 };
 
 // Everything that one frame shows, as triangles in screen pixels (y up) in the order in which they are painted.
-// Neighbours that use the same atlas page share a batch. Nothing else breaks one: clipping cuts the geometry itself,
+// Neighbours that use the same atlas page share a batch, whatever their clip and blend: clipping cuts the geometry,
 // and colours are premultiplied, so that adding light is only blending with no opacity. Callers give plain colours.
 class DrawList final {
 public:
@@ -76,7 +76,7 @@ public:
 
 private:
     void AddPolygon(const AtlasRegion& region, std::span<const Vertex> corners, Blend blend);
-    void AddFan(const AtlasRegion& region, std::span<const Vertex> corners, Blend blend, bool isOpaque);
+    void AddFan(const AtlasRegion& region, std::span<const Vertex> corners, Blend blend, bool isLarge);
     Batch& BatchFor(int page, bool isOpaque);
 
     std::vector<PackedVertex> _vertices;

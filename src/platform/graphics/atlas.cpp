@@ -1,0 +1,101 @@
+#include "platform/graphics/atlas.h"
+
+#include <algorithm>
+
+#include "platform/app/screen.h"
+#include "platform/graphics/picture_library.h"
+#include "platform/graphics/picture_variants.h"
+
+namespace quenvald {
+namespace {
+
+// Step 0 is a picture's natural size on this screen, and this many steps double it.
+constexpr float StepsPerDoubling = 2;
+// The part of a step by which a picture may be enlarged before the next one is taken: about 7%.
+constexpr float StepTolerance = 0.2f;
+
+constexpr float MinSide = 8;
+constexpr float MaxSide = 4000;
+constexpr float MaxArea = 3'000'000;
+// A small gradient stretched across the screen gains nothing from more pixels.
+constexpr float MaxEnlargement = 8;
+
+constexpr std::size_t LeastByteBudget = std::size_t{48} << 20;
+
+float LargestScale(Vec2 naturalSize) {
+    return std::min(MaxSide / std::max(naturalSize.x, naturalSize.y),
+                    std::sqrt(MaxArea / (naturalSize.x * naturalSize.y)));
+}
+
+}  // namespace
+
+Atlas::Atlas(PictureLibrary& pictures) : _pictures(pictures) {}
+
+AtlasRegion Atlas::Get(Sprite sprite, Vec2 pixelSize, PictureVariant variant) {
+    if (!sprite) return SolidWhite;
+    const int step = StepFor(_pictures.Info(sprite).size, pixelSize);
+
+    const std::size_t index = sprite.Id().Index();
+    if (index >= _rasters.size()) _rasters.resize(index + 1);
+    for (const Raster& raster : _rasters[index]) {
+        if (raster.step == step && raster.variant == variant) return raster.region;
+    }
+    return _rasters[index].emplace_back(Raster{step, variant, Rasterise(sprite, step, variant)}).region;
+}
+
+void Atlas::Prewarm(Sprite sprite, Vec2 canvasSize, PictureVariant variant) {
+    if (!sprite) return;
+    const Vec2 naturalSize = _pictures.Info(sprite).size;
+    const Wish wish{sprite, canvasSize == Vec2(0) ? naturalSize : canvasSize, variant};
+    if (std::ranges::find(_wishes, wish) == _wishes.end()) _wishes.push_back(wish);
+}
+
+const AtlasRegion* Atlas::FindGlyph(std::uint64_t key) const {
+    const auto known = _glyphs.find(key);
+    return known == _glyphs.end() ? nullptr : &known->second;
+}
+
+const AtlasRegion& Atlas::AddGlyph(std::uint64_t key, const Bitmap& bitmap) {
+    return _glyphs[key] = _pages.Add(bitmap, AtlasPages::Margin::Transparent);
+}
+
+void Atlas::BeginFrame(const Screen& screen) {
+    if (screen.size != _screenSize || _pages.ByteCount() > _byteBudget) Clear();
+    _screenSize = screen.size;
+    _pixelsPerUnit = screen.PixelsPerCanvasUnit();
+
+    for (const Wish& wish : _wishes) {
+        Get(wish.sprite, wish.canvasSize * _pixelsPerUnit, wish.variant);
+    }
+    _wishes.clear();
+}
+
+void Atlas::EndFrame() {
+    // The first frame of a generation shows what one frame needs. A budget below that would clear it again and again.
+    if (_byteBudget == 0) _byteBudget = std::max(LeastByteBudget, _pages.ByteCount() * 3 / 2);
+}
+
+void Atlas::Clear() {
+    _pages.Clear();
+    _rasters.clear();
+    _glyphs.clear();
+    _byteBudget = 0;
+    ++_generation;
+}
+
+int Atlas::StepFor(Vec2 naturalSize, Vec2 pixelSize) const {
+    const float wanted = std::max(std::abs(pixelSize.x) / naturalSize.x, std::abs(pixelSize.y) / naturalSize.y);
+    const float smallest = MinSide / std::max(naturalSize.x, naturalSize.y);
+    const float scale = std::min({std::max(smallest, wanted), LargestScale(naturalSize), MaxEnlargement * _pixelsPerUnit});
+    return TruncateToInt(std::ceil(std::log2(scale / _pixelsPerUnit) * StepsPerDoubling - StepTolerance));
+}
+
+AtlasRegion Atlas::Rasterise(Sprite sprite, int step, PictureVariant variant) {
+    const float scale = _pixelsPerUnit * std::exp2(static_cast<float>(step) / StepsPerDoubling);
+    Bitmap bitmap = _pictures.Rasterise(sprite, std::min(scale, LargestScale(_pictures.Info(sprite).size)));
+    if (variant == PictureVariant::Silhouette) TurnIntoSilhouette(bitmap);
+    if (variant == PictureVariant::Rim) TurnIntoRim(bitmap);
+    return _pages.Add(bitmap, AtlasPages::Margin::RepeatEdge);
+}
+
+}  // namespace quenvald

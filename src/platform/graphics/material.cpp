@@ -1,0 +1,57 @@
+#include "platform/graphics/material.h"
+
+#include "platform/app/application.h"
+#include "platform/graphics/graphics.h"
+
+namespace quenvald {
+namespace {
+
+constexpr float FullRimScale = 3;
+constexpr float DefaultRimPower = 3;
+// A full squish keeps the area about the same.
+constexpr Vec2 SquishStretch{0.25f, -0.22f};
+
+// One translucent colour laid over another, as a single one.
+Color Over(Color top, Color bottom) {
+    const float alpha = top.a + bottom.a * (1 - top.a);
+    return alpha > 0 ? Lerp(bottom, top, top.a / alpha).WithAlpha(alpha) : Transparent;
+}
+
+}  // namespace
+
+float ShaderInputs::GetFloat(Symbol name, float fallback) const {
+    return block.GetFloat(name, material.GetFloat(name, globals.GetFloat(name, fallback)));
+}
+
+Color ShaderInputs::GetColor(Symbol name, Color fallback) const {
+    return block.GetColor(name, material.GetColor(name, globals.GetColor(name, fallback)));
+}
+
+Vec3 ShaderInputs::GetVector(Symbol name, Vec3 fallback) const {
+    return block.GetVector(name, material.GetVector(name, globals.GetVector(name, fallback)));
+}
+
+Sprite ShaderInputs::GetSprite(Symbol name, Sprite fallback) const {
+    return block.GetSprite(name, material.GetSprite(name, globals.GetSprite(name, fallback)));
+}
+
+Look StandardShading(const ShaderInputs& inputs) {
+    Look look;
+    look.tint = CornerColors::Vertical(inputs.GetColor(shader::BottomColor), inputs.GetColor(shader::TopColor)) *
+                (inputs.GetColor(shader::MainColor) * inputs.GetColor(shader::Tint));
+
+    const Color glow = inputs.GetColor(shader::FresnelColor);
+    look.rim = glow.WithAlpha(glow.a * Clamp01(inputs.GetFloat(shader::FresnelScale) / FullRimScale));
+    const float spill = 1 / (1 + std::max(0.0f, inputs.GetFloat(shader::FresnelPower, DefaultRimPower)));
+    const Color flash = White.WithAlpha(Clamp01(inputs.GetFloat(shader::HitFlash)));
+    look.overlay = Over(flash, glow.WithAlpha(look.rim.a * spill));
+
+    look.stretch = Vec2(1) + SquishStretch * inputs.GetFloat(shader::SquishValue);
+    return look;
+}
+
+PropertyBlock& ShaderGlobals() {
+    return App().graphics->globals;
+}
+
+}  // namespace quenvald

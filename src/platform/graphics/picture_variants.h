@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/graphics/bitmap.h"
+
+namespace quenvald {
+
+// Makes every pixel white and leaves its opacity.
+void TurnIntoSilhouette(Bitmap& picture);
+
+// A silhouette that is solid along the shape's edge and fades towards its middle.
+void TurnIntoRim(Bitmap& picture);
+
+}  // namespace quenvald
