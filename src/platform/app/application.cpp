@@ -5,6 +5,7 @@
 
 #include "platform/audio/audio_mixer.h"
 #include "platform/core/random.h"
+#include "platform/graphics/graphics.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
@@ -36,6 +37,7 @@ Application::Application(AppSettings appSettings, const Devices& hostDevices)
     preferences = std::make_unique<Preferences>(*dataFolder);
     sdks = std::make_unique<Sdks>(devices.sdkConditions, *dataFolder);
     audio = std::make_unique<AudioMixer>(devices.audio, frameClock, settings.soundFolder);
+    graphics = std::make_unique<Graphics>(settings.contentFolder + "/art");
     scheduler = std::make_unique<Scheduler>(frameClock);
     tweener = std::make_unique<Tweener>();
     physics = std::make_unique<Physics>();
@@ -72,6 +74,12 @@ void Application::RunFrame(float elapsedSeconds) {
     world->DestroyDoomed();
     world->LoadRequestedScene();
     preferences->EndFrame(frameClock.unscaledDelta);
+}
+
+void Application::Draw() {
+    graphics->BeginFrame(screen);
+    graphics->DrawWorld();
+    graphics->EndFrame();
 }
 
 void Application::SetFocused(bool focused) {

@@ -15,6 +15,7 @@ namespace quenvald {
 class AudioDevice;
 class AudioMixer;
 class DataFolder;
+class Graphics;
 class IClock;
 class IFileSystem;
 class Preferences;
@@ -62,6 +63,8 @@ public:
 
     // Everything in a frame but drawing.
     void RunFrame(float elapsedSeconds);
+    // Fills the draw list, rasterising the pictures that are new. It needs no display, and changes nothing in the game.
+    void Draw();
 
     void SetFocused(bool focused);
     void SetPaused(bool paused);
@@ -86,6 +89,7 @@ public:
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<Sdks> sdks;
     std::unique_ptr<AudioMixer> audio;
+    std::unique_ptr<Graphics> graphics;
     std::unique_ptr<Scheduler> scheduler;
     std::unique_ptr<Tweener> tweener;
     std::unique_ptr<Physics> physics;

@@ -86,7 +86,8 @@ void Atlas::Clear() {
 int Atlas::StepFor(Vec2 naturalSize, Vec2 pixelSize) const {
     const float wanted = std::max(std::abs(pixelSize.x) / naturalSize.x, std::abs(pixelSize.y) / naturalSize.y);
     const float smallest = MinSide / std::max(naturalSize.x, naturalSize.y);
-    const float scale = std::min({std::max(smallest, wanted), LargestScale(naturalSize), MaxEnlargement * _pixelsPerUnit});
+    const float scale =
+        std::min({std::max(smallest, wanted), LargestScale(naturalSize), MaxEnlargement * _pixelsPerUnit});
     return TruncateToInt(std::ceil(std::log2(scale / _pixelsPerUnit) * StepsPerDoubling - StepTolerance));
 }
 

@@ -44,8 +44,10 @@ Rect InkedPart(const Bitmap& bitmap) {
         const Pixel* row = &bitmap.At(0, y);
         int first = 0;
         int end = bitmap.width;
-        while (first < end && row[first].a == 0) ++first;
-        while (end > first && row[end - 1].a == 0) --end;
+        while (first < end && row[first].a == 0)
+            ++first;
+        while (end > first && row[end - 1].a == 0)
+            --end;
         if (first == end) continue;
         left = std::min(left, first);
         right = std::max(right, end);

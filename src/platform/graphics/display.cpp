@@ -95,8 +95,8 @@ void Display::UpdateTextures(AtlasPages& pages) {
         if (_textures[i].serial == page.serial) continue;
         // The old one goes first, so that the two never take up memory together.
         _textures[i] = {};
-        SDL_Texture* texture =
-            SDL_CreateTexture(window.Device(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
+        SDL_Texture* texture = SDL_CreateTexture(window.Device(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                 page.width, page.height);
         if (!texture) Fail("make a texture");
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         _textures[i] = {page.serial, {texture, SDL_DestroyTexture}};

@@ -62,7 +62,9 @@ float AreaOf(const Rect& rect) {
 
 DrawList::PackedVertex Pack(const Vertex& corner, const AtlasRegion& region, Blend blend) {
     const float alpha = Clamp01(corner.color.a);
-    const auto channel = [alpha](float value) { return static_cast<std::uint8_t>(Clamp01(value) * alpha * 255 + 0.5f); };
+    const auto channel = [alpha](float value) {
+        return static_cast<std::uint8_t>(Clamp01(value) * alpha * 255 + 0.5f);
+    };
     return {corner.position,
             region.UvAt({Clamp01(corner.uv.x), Clamp01(corner.uv.y)}),
             {channel(corner.color.r), channel(corner.color.g), channel(corner.color.b),
@@ -108,10 +110,10 @@ void DrawList::AddQuad(const AtlasRegion& region, const Rect& rect, const Affine
     const auto corner = [&](Vec2 fraction) {
         return Vertex{toScreen.MapPoint(rect.min + rect.Size() * fraction), fraction, colors.At(fraction)};
     };
-    AddQuad(region,
-            {corner(inked.min), corner({inked.max.x, inked.min.y}), corner(inked.max),
-             corner({inked.min.x, inked.max.y})},
-            blend);
+    AddQuad(
+        region,
+        {corner(inked.min), corner({inked.max.x, inked.min.y}), corner(inked.max), corner({inked.min.x, inked.max.y})},
+        blend);
 }
 
 void DrawList::AddQuad(const AtlasRegion& region, const std::array<Vertex, 4>& corners, Blend blend) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/graphics/display.h"
 #include "platform/storage/disk_file_system.h"
 
 namespace quenvald {
@@ -41,6 +42,21 @@ void Simulation::Step(int frames) {
 
 void Simulation::Wait(float seconds) {
     Step(RoundToInt(seconds / FixedStep));
+}
+
+Display& Simulation::Paint() {
+    const Vec2 size = _application->screen.size;
+    if (!_display || _display->PictureSize() != size) {
+        _display.reset();
+        _display = std::make_unique<Display>(WindowSettings{.size = size, .offscreen = true});
+    }
+    _application->Draw();
+    _display->Paint(*_application->graphics);
+    return *_display;
+}
+
+void Simulation::Screenshot(const std::string& path) {
+    Paint().SaveScreenshot(path);
 }
 
 void Simulation::EndProcess() {

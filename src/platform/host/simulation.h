@@ -12,6 +12,8 @@
 
 namespace quenvald {
 
+class Display;
+
 // A machine that exists only in memory, for tests and play-throughs: no window, and time passes only when it is told
 // to, by exactly 1/60 s a frame. Its devices outlast the application, so the game can be stopped and started again.
 class Simulation {
@@ -31,6 +33,11 @@ public:
     void Step(int frames = 1);
     void Wait(float seconds);
 
+    // Draws the present state on an offscreen display of the screen's size, which is made on first need.
+    Display& Paint();
+    // Paints, and writes a PNG file.
+    void Screenshot(const std::string& path);
+
     SimulatedAudioDevice audio;
     SimulatedClock clock;
     RandomGenerator entropy;
@@ -41,6 +48,7 @@ private:
     void EndProcess();
 
     std::unique_ptr<IFileSystem> _realFiles;
+    std::unique_ptr<Display> _display;
     std::unique_ptr<Application> _application;
 };
 
