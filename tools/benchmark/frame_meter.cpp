@@ -1,0 +1,71 @@
+#include "frame_meter.h"
+
+#include <algorithm>
+#include <ctime>
+#include <numeric>
+#include <vector>
+
+#include "allocation_count.h"
+#include "platform/graphics/graphics.h"
+#include "platform/host/simulation.h"
+
+namespace quenvald {
+namespace {
+
+constexpr int WarmUpFrames = 120;
+constexpr int MeasuredFrames = 300;
+constexpr int Repetitions = 7;
+
+double ProcessorMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+benchmark::Counter PerFrame(double total) {
+    return {total, benchmark::Counter::kAvgIterations};
+}
+
+}  // namespace
+
+void MeasureFrames(benchmark::State& state, Simulation& simulation) {
+    for (int frame = 0; frame < WarmUpFrames; ++frame) {
+        simulation.Step();
+        App().DrawFrame();
+    }
+
+    std::vector<double> updates;
+    updates.reserve(state.max_iterations);
+    double drawing = 0;
+    std::size_t batches = 0;
+    std::uint64_t allocations = 0;
+    for ([[maybe_unused]] auto frame : state) {
+        const std::uint64_t allocatedBefore = AllocationCount();
+        const double began = ProcessorMilliseconds();
+        simulation.Step();
+        const double updated = ProcessorMilliseconds();
+        App().DrawFrame();
+        drawing += ProcessorMilliseconds() - updated;
+        allocations += AllocationCount() - allocatedBefore;
+        updates.push_back(updated - began);
+        batches = std::max(batches, App().graphics->drawList.Batches().size());
+    }
+
+    std::sort(updates.begin(), updates.end());
+    state.counters["update_ms"] = PerFrame(std::accumulate(updates.begin(), updates.end(), 0.0));
+    state.counters["update_p99_ms"] = updates[updates.size() * 99 / 100];
+    state.counters["draw_ms"] = PerFrame(drawing);
+    state.counters["batches"] = static_cast<double>(batches);
+    state.counters["allocations"] = PerFrame(static_cast<double>(allocations));
+}
+
+void RepeatFrames(benchmark::internal::Benchmark* benchmark) {
+    const auto least = [](const std::vector<double>& values) { return std::ranges::min(values); };
+    benchmark->Iterations(MeasuredFrames)
+        ->Repetitions(Repetitions)
+        ->ComputeStatistics("min", least)
+        ->DisplayAggregatesOnly()
+        ->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace quenvald
