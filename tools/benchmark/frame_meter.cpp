@@ -31,7 +31,7 @@ benchmark::Counter PerFrame(double total) {
 void MeasureFrames(benchmark::State& state, Simulation& simulation) {
     for (int frame = 0; frame < WarmUpFrames; ++frame) {
         simulation.Step();
-        App().DrawFrame();
+        App().Draw();
     }
 
     std::vector<double> updates;
@@ -44,7 +44,7 @@ void MeasureFrames(benchmark::State& state, Simulation& simulation) {
         const double began = ProcessorMilliseconds();
         simulation.Step();
         const double updated = ProcessorMilliseconds();
-        App().DrawFrame();
+        App().Draw();
         drawing += ProcessorMilliseconds() - updated;
         allocations += AllocationCount() - allocatedBefore;
         updates.push_back(updated - began);

@@ -19,7 +19,7 @@ protected:
 
     // The rectangle around all that is drawn.
     static Rect Painted() {
-        App().DrawFrame();
+        App().Draw();
         const auto vertices = App().graphics->drawList.Vertices();
         if (vertices.empty()) return {};
         Rect bounds{vertices.front().position, vertices.front().position};
