@@ -1,17 +1,11 @@
 #pragma once
 
+#include "platform/text/glyph_cache.h"
 #include "platform/text/text_layout.h"
 
 namespace quenvald {
 
 class DrawList;
-
-enum class GlyphSizes {
-    // Just the size asked for. Shown upright at that size, the glyphs sit on the screen's own pixels.
-    Exact,
-    // The next of a few fixed sizes, for text whose size keeps changing.
-    Stepped,
-};
 
 // How finely a text's glyphs are rasterised.
 struct GlyphDensity {
