@@ -16,7 +16,7 @@ constexpr float BetweenFalseAndTrue = 0.5f;
 
 void CheckNames(const AnimationLayer& layer) {
     if (layer.clips.empty()) throw std::invalid_argument("an animation layer needs a clip");
-    for (const Clip& clip : layer.clips) {
+    for (const AnimationClip& clip : layer.clips) {
         if (clip.next && !layer.Find(clip.next)) ThrowUnknownClip(clip.next);
     }
     for (const ClipTransition& transition : layer.transitions) {
@@ -47,28 +47,28 @@ Condition IfTriggered(Symbol parameter) {
     return {parameter, Condition::Test::Triggered};
 }
 
-const Clip* AnimationLayer::Find(Symbol clipName) const {
-    const auto found = std::ranges::find(clips, clipName, &Clip::name);
+const AnimationClip* AnimationLayer::Find(Symbol clipName) const {
+    const auto found = std::ranges::find(clips, clipName, &AnimationClip::name);
     return found != clips.end() ? &*found : nullptr;
 }
 
 AnimationSet::AnimationSet(std::vector<AnimationLayer> layers) : _layers(std::move(layers)) {
     for (AnimationLayer& layer : _layers) {
         CheckNames(layer);
-        for (Clip& clip : layer.clips) {
-            for (Track& track : clip.tracks) {
+        for (AnimationClip& clip : layer.clips) {
+            for (AnimationTrack& track : clip.tracks) {
                 track.target = FindOrAddTarget({track.part, track.property});
             }
         }
     }
 }
 
-Animations AnimationSet::Overriding(const std::vector<Clip>& replacements) const {
+Animations AnimationSet::Overriding(const std::vector<AnimationClip>& replacements) const {
     std::vector<AnimationLayer> layers = _layers;
-    for (const Clip& replacement : replacements) {
+    for (const AnimationClip& replacement : replacements) {
         const auto layer = std::ranges::find_if(layers, [&](const auto& one) { return one.Find(replacement.name); });
         if (layer == layers.end()) ThrowUnknownClip(replacement.name);
-        *std::ranges::find(layer->clips, replacement.name, &Clip::name) = replacement;
+        *std::ranges::find(layer->clips, replacement.name, &AnimationClip::name) = replacement;
     }
     return MakeLayeredAnimations(std::move(layers));
 }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/animation/clip.h"
+#include "platform/animation/animation_clip.h"
 
 namespace quenvald {
 
@@ -34,13 +34,13 @@ ClipTransition::Condition IfTriggered(Symbol parameter);
 
 // Clips of which one plays at a time, at first the first. A clip without tracks lets the layers below show.
 struct AnimationLayer {
-    std::vector<Clip> clips;
+    std::vector<AnimationClip> clips;
     // The first that applies is taken.
     std::vector<ClipTransition> transitions;
     // Counts from the pose of the layers below instead of the rest pose, and so adds to them.
     bool additive = false;
 
-    const Clip* Find(Symbol clipName) const;
+    const AnimationClip* Find(Symbol clipName) const;
 };
 
 class AnimationSet;
@@ -50,7 +50,8 @@ using Animations = std::shared_ptr<const AnimationSet>;
 // the properties that their current clip keys. Naming a clip that the layer lacks throws.
 //
 //     static const Animations walker = MakeAnimations({
-//         .clips = {Clip("Idle"), Clip("Run").Loop().Turn("Leg", {{0, -20}, {0.2f, 20}, {0.4f, -20}})},
+//         .clips = {AnimationClip("Idle"),
+//                   AnimationClip("Run").Loop().Turn("Leg", {{0, -20}, {0.2f, 20}, {0.4f, -20}})},
 //         .transitions = {{"Idle", "Run", {IfAbove("Speed", 0.1f)}}, {"Run", "Idle", {IfBelow("Speed", 0.1f)}}},
 //     });
 class AnimationSet final {
@@ -66,7 +67,7 @@ public:
     explicit AnimationSet(std::vector<AnimationLayer> layers);
 
     // A copy in which these clips take the place of those of the same names.
-    Animations Overriding(const std::vector<Clip>& replacements) const;
+    Animations Overriding(const std::vector<AnimationClip>& replacements) const;
 
     const std::vector<AnimationLayer>& Layers() const { return _layers; }
     const std::vector<Target>& Targets() const { return _targets; }

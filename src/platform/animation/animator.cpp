@@ -22,7 +22,7 @@ void Animator::SetAnimations(Animations animations) {
     std::vector<Playhead> playheads;
     for (const AnimationLayer& layer : set.Layers()) {
         const std::size_t index = playheads.size();
-        const Clip* same = index < _playheads.size() ? layer.Find(CurrentClip(index)) : nullptr;
+        const AnimationClip* same = index < _playheads.size() ? layer.Find(CurrentClip(index)) : nullptr;
         playheads.push_back(same ? Playhead{&layer, same, std::min(_playheads[index].time, same->Length()),
                                             _playheads[index].playedThrough}
                                  : Playhead{&layer, &layer.clips.front()});
@@ -34,7 +34,7 @@ void Animator::SetAnimations(Animations animations) {
 
 bool Animator::Play(Symbol clipName) {
     for (Playhead& playhead : _playheads) {
-        const Clip* clip = playhead.layer->Find(clipName);
+        const AnimationClip* clip = playhead.layer->Find(clipName);
         if (!clip) continue;
         Enter(playhead, *clip);
         if (IsActiveAndEnabled() && !_hasAnimated) ShowPose(0);
@@ -80,7 +80,7 @@ void Animator::Disabled() {
     }
 }
 
-void Animator::Enter(Playhead& playhead, const Clip& clip) {
+void Animator::Enter(Playhead& playhead, const AnimationClip& clip) {
     if (_hasAnimated) {
         _pose.StartFade(*playhead.clip, clip.fadeSeconds);
         _pose.StartFade(clip, clip.fadeSeconds);
@@ -110,7 +110,7 @@ bool Animator::Allows(const Playhead& playhead, const ClipTransition& transition
 }
 
 void Animator::Advance(Playhead& playhead, float deltaTime) {
-    const Clip& clip = *playhead.clip;
+    const AnimationClip& clip = *playhead.clip;
     const float length = clip.Length();
     const bool loops = clip.loops && length > 0;
     const float step = deltaTime * _parameters.Get(clip.speedParameter, 1);
@@ -127,15 +127,15 @@ void Animator::Advance(Playhead& playhead, float deltaTime) {
     if (loops) QueueEvents(clip, 0, playhead.time);
 }
 
-void Animator::QueueEvents(const Clip& clip, float from, float before) {
-    for (const Clip::TimedEvent& event : clip.events) {
+void Animator::QueueEvents(const AnimationClip& clip, float from, float before) {
+    for (const AnimationClip::TimedEvent& event : clip.events) {
         if (event.time >= from && event.time < before) _dueEvents.push_back(event.name);
     }
 }
 
 void Animator::ShowPose(float deltaTime) {
     for (const Playhead& playhead : _playheads) {
-        for (const Track& track : playhead.clip->tracks) {
+        for (const AnimationTrack& track : playhead.clip->tracks) {
             _pose.Mix(track, track.driver ? _parameters.Get(track.driver) : playhead.time, playhead.layer->additive);
         }
     }

@@ -54,16 +54,16 @@ private:
     // Where one layer is.
     struct Playhead {
         const AnimationLayer* layer = nullptr;
-        const Clip* clip = nullptr;
+        const AnimationClip* clip = nullptr;
         float time = 0;
         bool playedThrough = false;
     };
 
-    void Enter(Playhead& playhead, const Clip& clip);
+    void Enter(Playhead& playhead, const AnimationClip& clip);
     void TakeTransitions();
     bool Allows(const Playhead& playhead, const ClipTransition& transition) const;
     void Advance(Playhead& playhead, float deltaTime);
-    void QueueEvents(const Clip& clip, float from, float before);
+    void QueueEvents(const AnimationClip& clip, float from, float before);
     void ShowPose(float deltaTime);
 
     Animations _animations;

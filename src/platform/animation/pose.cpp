@@ -27,8 +27,8 @@ Pose::Binding Pose::BindAnew(SceneObject& root, const AnimationSet::Target& targ
     return {.target = target, .owner = owner, .rest = rest, .mixed = rest, .shown = rest};
 }
 
-void Pose::StartFade(const Clip& clip, float seconds) {
-    for (const Track& track : clip.tracks) {
+void Pose::StartFade(const AnimationClip& clip, float seconds) {
+    for (const AnimationTrack& track : clip.tracks) {
         if (track.property->isDiscrete) continue;
         Binding& binding = _bindings[track.target];
         binding.fadeFrom = binding.shown;
@@ -42,7 +42,7 @@ void Pose::EndFades() {
     }
 }
 
-void Pose::Mix(const Track& track, float time, bool additive) {
+void Pose::Mix(const AnimationTrack& track, float time, bool additive) {
     Binding& binding = _bindings[track.target];
     binding.mixed = track.Evaluate(time, additive ? binding.mixed : binding.rest);
     binding.keyed = true;

@@ -14,10 +14,10 @@ public:
     void Bind(SceneObject& root, const std::vector<AnimationSet::Target>& targets);
 
     // What the clip keys will glide from where it is now instead of jumping.
-    void StartFade(const Clip& clip, float seconds);
+    void StartFade(const AnimationClip& clip, float seconds);
     void EndFades();
 
-    void Mix(const Track& track, float time, bool additive);
+    void Mix(const AnimationTrack& track, float time, bool additive);
     void Write(float deltaTime);
 
 private:

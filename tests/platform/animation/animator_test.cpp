@@ -28,15 +28,15 @@ protected:
 };
 
 TEST_F(AnimatorTest, ClipsCountFromTheRestPoseAndGiveItBack) {
-    const Clip wave = Clip("Wave")
-                          .Move("Arm", {{0, {0, 0}}, {1, {4, 8}}}, Linear)
-                          .Scale("Arm", {{0, 1}, {1, {3, 1}}}, Linear)
-                          .Turn("Tail", {{0, 90}})
-                          .Show("Body", {{0, false}})
-                          .Multiply<&Skin::color>("Arm", {{0, White}, {1, Transparent}}, Linear)
-                          .Set<&Skin::sprite>("Arm", {{0, "shut"}, {0.9f, "wink"}})
-                          .Then("Idle");
-    auto& animator = rig.Add<Animator>(MakeAnimations({.clips = {Clip("Idle"), wave}}));
+    const AnimationClip wave = AnimationClip("Wave")
+                                   .Move("Arm", {{0, {0, 0}}, {1, {4, 8}}}, Linear)
+                                   .Scale("Arm", {{0, 1}, {1, {3, 1}}}, Linear)
+                                   .Turn("Tail", {{0, 90}})
+                                   .Show("Body", {{0, false}})
+                                   .Multiply<&Skin::color>("Arm", {{0, White}, {1, Transparent}}, Linear)
+                                   .Set<&Skin::sprite>("Arm", {{0, "shut"}, {0.9f, "wink"}})
+                                   .Then("Idle");
+    auto& animator = rig.Add<Animator>(MakeAnimations({.clips = {AnimationClip("Idle"), wave}}));
     EXPECT_FALSE(animator.Play("Dance"));
     animator.Play("Wave");
     Step(30);
@@ -62,8 +62,8 @@ TEST_F(AnimatorTest, ClipsCountFromTheRestPoseAndGiveItBack) {
 }
 
 TEST_F(AnimatorTest, AnInterruptedFadeDoesNotJump) {
-    auto& animator = rig.Add<Animator>(
-        MakeAnimations({.clips = {Clip("Idle").FadeIn(1), Clip("Up").Turn("Arm", {{0, 100}}).FadeIn(1)}}));
+    auto& animator = rig.Add<Animator>(MakeAnimations(
+        {.clips = {AnimationClip("Idle").FadeIn(1), AnimationClip("Up").Turn("Arm", {{0, 100}}).FadeIn(1)}}));
     Step();
     animator.Play("Up");
     Step(30);
@@ -75,7 +75,8 @@ TEST_F(AnimatorTest, AnInterruptedFadeDoesNotJump) {
 
 TEST_F(AnimatorTest, ParametersSwitchClips) {
     auto& animator = rig.Add<Animator>(MakeAnimations({
-        .clips = {Clip("Idle"), Clip("Run"), Clip("Hit").Lasting(0.5f), Clip("Dead").Event(0, "Fell")},
+        .clips = {AnimationClip("Idle"), AnimationClip("Run"), AnimationClip("Hit").Lasting(0.5f),
+                  AnimationClip("Dead").Event(0, "Fell")},
         .transitions = {{.to = "Dead", .when = {IfTrue("Die")}},
                         {.to = "Hit", .when = {IfTriggered("Hit"), IfFalse("Die")}},
                         {.from = "Hit", .to = "Idle", .atEnd = true},
@@ -102,8 +103,8 @@ TEST_F(AnimatorTest, ParametersSwitchClips) {
 }
 
 TEST_F(AnimatorTest, ALoopRaisesItsEventsOnceARoundAtItsOwnSpeed) {
-    auto& animator =
-        rig.Add<Animator>(MakeAnimations({.clips = {Clip("Run").Loop().Event(1, "b").Event(0, "a").SpeedBy("Pace")}}));
+    auto& animator = rig.Add<Animator>(
+        MakeAnimations({.clips = {AnimationClip("Run").Loop().Event(1, "b").Event(0, "a").SpeedBy("Pace")}}));
     std::string heard;
     animator.onEvent.Subscribe(rig, [&heard](Symbol event) { heard += event.Text(); });
     animator.SetFloat("Pace", 2);
@@ -120,9 +121,10 @@ TEST_F(AnimatorTest, ALoopRaisesItsEventsOnceARoundAtItsOwnSpeed) {
 
 TEST_F(AnimatorTest, LayersOverrideOrAddAndAnOverrideSetKeepsThePlace) {
     const Animations unarmed = MakeLayeredAnimations({
-        {.clips = {Clip("Run").Turn("Arm", {{0, 10}}).Turn("Body", {{0, 3}})}},
-        {.clips = {Clip("None"), Clip("Shoot").Turn("Arm", {{0, 90}}).Move("Arm", {{0, {1, 0}}})}},
-        {.clips = {Clip("Lean").Turn("Body", {{-1, -20}, {1, 20}}, Linear).DrivenBy("VelX")}, .additive = true},
+        {.clips = {AnimationClip("Run").Turn("Arm", {{0, 10}}).Turn("Body", {{0, 3}})}},
+        {.clips = {AnimationClip("None"), AnimationClip("Shoot").Turn("Arm", {{0, 90}}).Move("Arm", {{0, {1, 0}}})}},
+        {.clips = {AnimationClip("Lean").Turn("Body", {{-1, -20}, {1, 20}}, Linear).DrivenBy("VelX")},
+         .additive = true},
     });
     auto& animator = rig.Add<Animator>(unarmed);
     animator.SetFloat("VelX", 0.5f);
@@ -131,16 +133,17 @@ TEST_F(AnimatorTest, LayersOverrideOrAddAndAnOverrideSetKeepsThePlace) {
     EXPECT_EQ(arm.LocalRotation(), 95);
     EXPECT_EQ(arm.Parent()->LocalRotation(), 13);
 
-    animator.SetAnimations(unarmed->Overriding({Clip("Shoot").Turn("Arm", {{0, 40}})}));
+    animator.SetAnimations(unarmed->Overriding({AnimationClip("Shoot").Turn("Arm", {{0, 40}})}));
     Step();
     EXPECT_EQ(arm.LocalRotation(), 45);
     EXPECT_EQ(arm.LocalPosition().x, 10);
-    EXPECT_THROW(unarmed->Overriding({Clip("Shot")}), std::invalid_argument);
+    EXPECT_THROW(unarmed->Overriding({AnimationClip("Shot")}), std::invalid_argument);
 }
 
 TEST_F(AnimatorTest, APooledRigComesBackFreshUnlessToldOtherwiseWhileOff) {
     auto& animator = rig.Add<Animator>(MakeAnimations({
-        .clips = {Clip("Idle"), Clip("Dead").Scale("Arm", {{0, 0}}), Clip("Spawn").Turn("Arm", {{0, 30}})},
+        .clips = {AnimationClip("Idle"), AnimationClip("Dead").Scale("Arm", {{0, 0}}),
+                  AnimationClip("Spawn").Turn("Arm", {{0, 30}})},
         .transitions = {{.to = "Dead", .when = {IfTrue("Die")}}},
     }));
     animator.SetBool("Die", true);

@@ -18,7 +18,7 @@ struct Keyframe {
 };
 
 // The course of one property of one part.
-struct Track {
+struct AnimationTrack {
     enum class Mix { Add, Multiply, Replace };
 
     // The property's value at a time, given what it is without this track.
@@ -40,9 +40,9 @@ struct Track {
 // animator's, or by "" for that object itself; a rig that lacks it skips the track. Moves, turns and scales count from
 // the rig's rest pose, so one clip serves many rigs. It lasts until its last keyframe and then holds its pose.
 //
-//     Clip("Bounce").Scale("Body", {{0, {1.3f, 0.7f}}, {0.2f, 1}}).Event(0, "Thud").Then("Idle")
-//     Clip("Blink").Set<&SpriteRenderer::sprite>("Eyes", {{0, "eyes/shut"}, {0.1f, "eyes/open"}})
-class Clip final {
+//     AnimationClip("Bounce").Scale("Body", {{0, {1.3f, 0.7f}}, {0.2f, 1}}).Event(0, "Thud").Then("Idle")
+//     AnimationClip("Blink").Set<&SpriteRenderer::sprite>("Eyes", {{0, "eyes/shut"}, {0.1f, "eyes/open"}})
+class AnimationClip final {
 public:
     template <class Value>
     using Keys = std::initializer_list<Keyframe<Value>>;
@@ -67,47 +67,49 @@ public:
         Symbol name;
     };
 
-    explicit Clip(Symbol clipName) : name(clipName) {}
+    explicit AnimationClip(Symbol clipName) : name(clipName) {}
 
-    Clip& Move(Symbol part, Keys<Offset> keys, Shape shape = Shape::Smooth);
-    Clip& Turn(Symbol part, Keys<float> degrees, Shape shape = Shape::Smooth);
-    Clip& Scale(Symbol part, Keys<Stretch> keys, Shape shape = Shape::Smooth);
-    Clip& Show(Symbol part, Keys<bool> keys);
+    AnimationClip& Move(Symbol part, Keys<Offset> keys, Shape shape = Shape::Smooth);
+    AnimationClip& Turn(Symbol part, Keys<float> degrees, Shape shape = Shape::Smooth);
+    AnimationClip& Scale(Symbol part, Keys<Stretch> keys, Shape shape = Shape::Smooth);
+    AnimationClip& Show(Symbol part, Keys<bool> keys);
 
     // Any number, vector, colour, switch or sprite of a part's component, named by its field or by getter and setter.
     template <auto Getter, auto Setter = Getter>
-    Clip& Set(Symbol part, Keys<typename PropertyOf<Getter, Setter>::Value> keys, Shape shape = Shape::Smooth) {
+    AnimationClip& Set(Symbol part, Keys<typename PropertyOf<Getter, Setter>::Value> keys,
+                       Shape shape = Shape::Smooth) {
         using Of = PropertyOf<Getter, Setter>;
-        return AddTrack(part, Of::Property, Track::Mix::Replace, Packed(keys, Of::Pack), shape);
+        return AddTrack(part, Of::Property, AnimationTrack::Mix::Replace, Packed(keys, Of::Pack), shape);
     }
 
     // The same as factors on the rest value: from White to Transparent fades a part of any colour.
     template <auto Getter, auto Setter = Getter>
-    Clip& Multiply(Symbol part, Keys<typename PropertyOf<Getter, Setter>::Value> keys, Shape shape = Shape::Smooth) {
+    AnimationClip& Multiply(Symbol part, Keys<typename PropertyOf<Getter, Setter>::Value> keys,
+                            Shape shape = Shape::Smooth) {
         using Of = PropertyOf<Getter, Setter>;
         static_assert(!Of::Property.isDiscrete);
-        return AddTrack(part, Of::Property, Track::Mix::Multiply, Packed(keys, Of::Pack), shape);
+        return AddTrack(part, Of::Property, AnimationTrack::Mix::Multiply, Packed(keys, Of::Pack), shape);
     }
 
     // The track added last follows a float parameter instead of time: its keyframes lie at the parameter's values.
-    Clip& DrivenBy(Symbol parameter);
+    AnimationClip& DrivenBy(Symbol parameter);
 
     // Raises the animator's onEvent on the way.
-    Clip& Event(float time, Symbol event);
-    Clip& Loop();
+    AnimationClip& Event(float time, Symbol event);
+    AnimationClip& Loop();
     // Makes it last at least this long.
-    Clip& Lasting(float seconds);
+    AnimationClip& Lasting(float seconds);
     // What its layer plays when it ends.
-    Clip& Then(Symbol clip);
+    AnimationClip& Then(Symbol clip);
     // Its speed is this float parameter, once that is set.
-    Clip& SpeedBy(Symbol parameter);
+    AnimationClip& SpeedBy(Symbol parameter);
     // How long the pose before it takes to give way.
-    Clip& FadeIn(float seconds);
+    AnimationClip& FadeIn(float seconds);
 
     float Length() const;
 
     Symbol name;
-    std::vector<Track> tracks;
+    std::vector<AnimationTrack> tracks;
     std::vector<TimedEvent> events;
     bool loops = false;
     float leastLength = 0;
@@ -125,8 +127,8 @@ private:
         return packed;
     }
 
-    Clip& AddTrack(Symbol part, const AnimatedProperty& property, Track::Mix mix,
-                   std::span<const Keyframe<Channels>> keys, Shape shape);
+    AnimationClip& AddTrack(Symbol part, const AnimatedProperty& property, AnimationTrack::Mix mix,
+                            std::span<const Keyframe<Channels>> keys, Shape shape);
 };
 
 }  // namespace quenvald

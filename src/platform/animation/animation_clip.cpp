@@ -1,4 +1,4 @@
-#include "platform/animation/clip.h"
+#include "platform/animation/animation_clip.h"
 
 #include <stdexcept>
 
@@ -12,7 +12,7 @@ using Scaling =
 
 }  // namespace
 
-Channels Track::Evaluate(float time, Channels base) const {
+Channels AnimationTrack::Evaluate(float time, Channels base) const {
     Channels value = first;
     for (int channel = 0; channel < Channels::length(); ++channel) {
         if (!curves[channel].IsEmpty()) value[channel] = curves[channel].Evaluate(time);
@@ -21,73 +21,73 @@ Channels Track::Evaluate(float time, Channels base) const {
     return mix == Mix::Multiply ? base * value : value;
 }
 
-Clip& Clip::Move(Symbol part, Keys<Offset> keys, Shape shape) {
+AnimationClip& AnimationClip::Move(Symbol part, Keys<Offset> keys, Shape shape) {
     const auto pack = [](Offset offset) { return Channels(offset.x, offset.y, offset.z, 0); };
-    return AddTrack(part, Position::Property, Track::Mix::Add, Packed(keys, pack), shape);
+    return AddTrack(part, Position::Property, AnimationTrack::Mix::Add, Packed(keys, pack), shape);
 }
 
-Clip& Clip::Turn(Symbol part, Keys<float> degrees, Shape shape) {
-    return AddTrack(part, Rotation::Property, Track::Mix::Add, Packed(degrees, Rotation::Pack), shape);
+AnimationClip& AnimationClip::Turn(Symbol part, Keys<float> degrees, Shape shape) {
+    return AddTrack(part, Rotation::Property, AnimationTrack::Mix::Add, Packed(degrees, Rotation::Pack), shape);
 }
 
-Clip& Clip::Scale(Symbol part, Keys<Stretch> keys, Shape shape) {
+AnimationClip& AnimationClip::Scale(Symbol part, Keys<Stretch> keys, Shape shape) {
     const auto pack = [](Stretch stretch) { return Channels(stretch.x, stretch.y, 1, 0); };
-    return AddTrack(part, Scaling::Property, Track::Mix::Multiply, Packed(keys, pack), shape);
+    return AddTrack(part, Scaling::Property, AnimationTrack::Mix::Multiply, Packed(keys, pack), shape);
 }
 
-Clip& Clip::Show(Symbol part, Keys<bool> keys) {
+AnimationClip& AnimationClip::Show(Symbol part, Keys<bool> keys) {
     return Set<&SceneObject::IsActiveSelf, &SceneObject::SetActive>(part, keys);
 }
 
-Clip& Clip::DrivenBy(Symbol parameter) {
+AnimationClip& AnimationClip::DrivenBy(Symbol parameter) {
     if (tracks.empty()) throw std::invalid_argument("clip " + name.Text() + " has no track to drive");
     tracks.back().driver = parameter;
     return *this;
 }
 
-Clip& Clip::Event(float time, Symbol event) {
+AnimationClip& AnimationClip::Event(float time, Symbol event) {
     events.insert(std::ranges::upper_bound(events, time, {}, &TimedEvent::time), {time, event});
     return Lasting(time);
 }
 
-Clip& Clip::Loop() {
+AnimationClip& AnimationClip::Loop() {
     loops = true;
     return *this;
 }
 
-Clip& Clip::Lasting(float seconds) {
+AnimationClip& AnimationClip::Lasting(float seconds) {
     leastLength = std::max(leastLength, seconds);
     return *this;
 }
 
-Clip& Clip::Then(Symbol clip) {
+AnimationClip& AnimationClip::Then(Symbol clip) {
     next = clip;
     return *this;
 }
 
-Clip& Clip::SpeedBy(Symbol parameter) {
+AnimationClip& AnimationClip::SpeedBy(Symbol parameter) {
     speedParameter = parameter;
     return *this;
 }
 
-Clip& Clip::FadeIn(float seconds) {
+AnimationClip& AnimationClip::FadeIn(float seconds) {
     fadeSeconds = seconds;
     return *this;
 }
 
-float Clip::Length() const {
+float AnimationClip::Length() const {
     float length = leastLength;
-    for (const Track& track : tracks) {
+    for (const AnimationTrack& track : tracks) {
         if (!track.driver) length = std::max(length, track.endTime);
     }
     return length;
 }
 
-Clip& Clip::AddTrack(Symbol part, const AnimatedProperty& property, Track::Mix mix,
-                     std::span<const Keyframe<Channels>> keys, Shape shape) {
+AnimationClip& AnimationClip::AddTrack(Symbol part, const AnimatedProperty& property, AnimationTrack::Mix mix,
+                                       std::span<const Keyframe<Channels>> keys, Shape shape) {
     if (keys.empty()) throw std::invalid_argument("clip " + name.Text() + " has a track without keyframes");
 
-    Track track{.part = part, .property = &property, .mix = mix, .first = keys.front().value};
+    AnimationTrack track{.part = part, .property = &property, .mix = mix, .first = keys.front().value};
     for (int channel = 0; channel < Channels::length(); ++channel) {
         std::vector<Curve::Point> points;
         bool changes = false;
