@@ -16,7 +16,7 @@ void LineRenderer::Draw(const DrawContext& context) {
         covered += stepTo(i);
         AddKnot(context.view, WorldPoint(i), InverseLerp(0, length, covered));
     }
-    PaintKnots(context.list);
+    PaintKnots(context.list, Ends::Round);
 }
 
 Vec3 LineRenderer::WorldPoint(std::size_t index) const {

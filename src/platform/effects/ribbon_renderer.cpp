@@ -7,11 +7,17 @@ namespace {
 constexpr float NarrowestFade = 1.25f;
 constexpr float ShortestSegment = 0.25f;
 
-// The way from a joint to the band's left edge, for a half width of 1. Neighbouring segments share it, except at a
-// bend of more than a right angle, where the shared corner would shoot out as a spike.
+constexpr float ArcStep = Radians(30);
+
+// Segments that shared their corners at such a bend would shoot out a spike, so it is rounded off instead.
+bool IsSharp(Vec2 normal, Vec2 otherNormal) {
+    return glm::dot(normal, otherNormal) < 0.5f;
+}
+
+// The way from a joint to the band's left edge, for a half width of 1.
 Vec2 SideAt(Vec2 ownNormal, Vec2 neighbourNormal) {
-    const float agreement = glm::dot(ownNormal, neighbourNormal);
-    return agreement < 0 ? ownNormal : (ownNormal + neighbourNormal) / (1 + agreement);
+    if (IsSharp(ownNormal, neighbourNormal)) return ownNormal;
+    return (ownNormal + neighbourNormal) / (1 + glm::dot(ownNormal, neighbourNormal));
 }
 
 }  // namespace
@@ -30,7 +36,7 @@ void RibbonRenderer::AddKnot(const CameraView& view, Vec3 point, float along) {
     _knots.push_back({position, core, edge, color});
 }
 
-void RibbonRenderer::PaintKnots(DrawList& list) {
+void RibbonRenderer::PaintKnots(DrawList& list, Ends ends) {
     const auto normalAfter = [this](std::size_t knot) {
         const Vec2 course = Normalized(_knots[knot + 1].position - _knots[knot].position);
         return Vec2(-course.y, course.x);
@@ -38,11 +44,14 @@ void RibbonRenderer::PaintKnots(DrawList& list) {
     if (_knots.size() >= 2) {
         Vec2 normal = normalAfter(0);
         Vec2 before = normal;
+        if (ends == Ends::Round) PaintArc(list, _knots.front(), normal, Pi);
         for (std::size_t i = 0; i + 1 < _knots.size(); ++i) {
             const Vec2 after = i + 2 < _knots.size() ? normalAfter(i + 1) : normal;
             PaintSegment(list, _knots[i], SideAt(normal, before), _knots[i + 1], SideAt(normal, after));
+            if (IsSharp(normal, after)) PaintCorner(list, _knots[i + 1], normal, after);
             before = std::exchange(normal, after);
         }
+        if (ends == Ends::Round) PaintArc(list, _knots.back(), -normal, Pi);
     }
     _knots.clear();
 }
@@ -63,6 +72,30 @@ void RibbonRenderer::PaintSegment(DrawList& list, const Knot& from, Vec2 fromSid
     paintStripe(0);
     if (from.core > 0 || to.core > 0) paintStripe(1);
     paintStripe(2);
+}
+
+void RibbonRenderer::PaintArc(DrawList& list, const Knot& knot, Vec2 from, float radians) const {
+    const auto solid = [&](Vec2 way) {
+        return Vertex{.position = knot.position + way * knot.core, .color = knot.color};
+    };
+    const auto clear = [&](Vec2 way) {
+        return Vertex{.position = knot.position + way * knot.edge, .color = knot.color.WithAlpha(0)};
+    };
+    const int steps = std::max(1, RoundToInt(radians / ArcStep));
+    const Affine turn = Affine::From({}, Degrees(radians) / static_cast<float>(steps), Vec2(1));
+    for (int step = 0; step < steps; ++step) {
+        const Vec2 to = turn.MapVector(from);
+        list.AddTriangle(SolidWhite, {solid(Vec2(0)), solid(from), solid(to)}, style.blend);
+        list.AddQuad(SolidWhite, std::array{solid(from), clear(from), clear(to), solid(to)}, style.blend);
+        from = to;
+    }
+}
+
+// Fills the wedge on the outside of a bend.
+void RibbonRenderer::PaintCorner(DrawList& list, const Knot& knot, Vec2 normalBefore, Vec2 normalAfter) const {
+    const float cross = normalBefore.x * normalAfter.y - normalBefore.y * normalAfter.x;
+    const float leftTurn = std::atan2(cross, glm::dot(normalBefore, normalAfter));
+    PaintArc(list, knot, leftTurn > 0 ? -normalBefore : normalAfter, std::abs(leftTurn));
 }
 
 }  // namespace quenvald

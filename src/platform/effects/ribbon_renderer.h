@@ -27,12 +27,14 @@ public:
     RibbonStyle style;
 
 protected:
+    enum class Ends { Flat, Round };
+
     explicit RibbonRenderer(const RibbonStyle& initial) : style(initial) {}
 
     // `along` is 0 at the start and 1 at the end.
     void AddKnot(const CameraView& view, Vec3 point, float along);
     // Paints the knots added since the last time.
-    void PaintKnots(DrawList& list);
+    void PaintKnots(DrawList& list, Ends ends);
     void ReserveKnots(std::size_t count) { _knots.reserve(count); }
 
 private:
@@ -45,6 +47,9 @@ private:
     };
 
     void PaintSegment(DrawList& list, const Knot& from, Vec2 fromSide, const Knot& to, Vec2 toSide) const;
+    // A slice of a disc around a knot, anticlockwise from a unit vector.
+    void PaintArc(DrawList& list, const Knot& knot, Vec2 from, float radians) const;
+    void PaintCorner(DrawList& list, const Knot& knot, Vec2 normalBefore, Vec2 normalAfter) const;
 
     std::vector<Knot> _knots;
 };

@@ -16,7 +16,8 @@ void TrailRenderer::Created() {
 
 void TrailRenderer::LateUpdate() {
     const double now = Time::SinceStart();
-    const double interval = time / static_cast<float>(std::max(segments, 1));
+    // A little short, or an interval of a whole number of frames would now and then take one more.
+    const double interval = 0.99f * time / static_cast<float>(std::max(segments, 1));
     if (_marks.empty() || now - _marks.back().madeAt > interval) _marks.push_back({Object().Position(), now});
     while (_marks.size() > 1 && now - _marks[1].madeAt >= time) {
         _marks.erase(_marks.begin());
@@ -35,7 +36,8 @@ void TrailRenderer::Draw(const DrawContext& context) {
         newer = position;
         newerAge = age;
     }
-    PaintKnots(context.list);
+    // Its start lies under the object, and there may be hundreds of them.
+    PaintKnots(context.list, Ends::Flat);
 }
 
 }  // namespace quenvald

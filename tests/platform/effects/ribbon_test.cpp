@@ -37,8 +37,8 @@ TEST_F(RibbonTest, ALineThatRepeatsAPointAndDoublesBackGrowsNoSpikes) {
     line.useWorldSpace = false;
     line.points = {{0, 0, 0}, {0, 0, 0}, {300, 0, 0}, {0, 0, 0}};
 
-    EXPECT_LT(glm::distance(Painted().min, Vec2(100, 195)), 1);
-    EXPECT_LT(glm::distance(Painted().max, Vec2(400, 205)), 1);
+    EXPECT_LT(glm::distance(Painted().min, Vec2(95, 195)), 1);
+    EXPECT_LT(glm::distance(Painted().max, Vec2(405, 205)), 1);
 
     line.points.resize(2);
     EXPECT_TRUE(Painted().IsEmpty());
