@@ -13,6 +13,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 #include "platform/tween/tweener.h"
+#include "platform/ui/ui.h"
 
 namespace quenvald {
 namespace {
@@ -41,6 +42,7 @@ Application::Application(AppSettings appSettings, const Devices& hostDevices)
     scheduler = std::make_unique<Scheduler>(frameClock);
     tweener = std::make_unique<Tweener>();
     physics = std::make_unique<Physics>();
+    ui = std::make_unique<Ui>();
     world = std::make_unique<World>();
 }
 
@@ -55,6 +57,7 @@ void Application::RunFrame(float elapsedSeconds) {
 
     sdks->DeliverAnswers();
     pointer.BeginFrame();
+    ui->HandleInput(pointer);
 
     for (int step = 0; step < fixedSteps; ++step) {
         world->RunPhase(Phase::FixedUpdate);
@@ -73,12 +76,14 @@ void Application::RunFrame(float elapsedSeconds) {
     scheduler->Sweep();
     world->DestroyDoomed();
     world->LoadRequestedScene();
+    ui->LayOut();
     preferences->EndFrame(frameClock.unscaledDelta);
 }
 
 void Application::Draw() {
     graphics->BeginFrame(screen);
     graphics->DrawWorld();
+    ui->Draw(graphics->drawList);
     graphics->EndFrame();
 }
 

@@ -25,6 +25,7 @@ class Physics;
 class Scheduler;
 class Sdks;
 class Tweener;
+class Ui;
 class World;
 struct SdkConditions;
 
@@ -93,6 +94,7 @@ public:
     std::unique_ptr<Scheduler> scheduler;
     std::unique_ptr<Tweener> tweener;
     std::unique_ptr<Physics> physics;
+    std::unique_ptr<Ui> ui;
     std::unique_ptr<World> world;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "platform/graphics/display.h"
 #include "platform/storage/disk_file_system.h"
+#include "platform/ui/ui.h"
 
 namespace quenvald {
 
@@ -62,6 +63,40 @@ void Simulation::Screenshot(const std::string& path) {
 void Simulation::EndProcess() {
     _application.reset();
     files.Restart();
+}
+
+void Simulation::Press(Vec2 place) {
+    _application->pointer.Press(place * _application->screen.size);
+    Step();
+}
+
+void Simulation::Move(Vec2 place) {
+    _application->pointer.Move(place * _application->screen.size);
+    Step();
+}
+
+void Simulation::Release() {
+    _application->pointer.Release();
+    Step();
+}
+
+void Simulation::TapAt(Vec2 place) {
+    Press(place);
+    Release();
+}
+
+bool Simulation::Tap(const SceneObject& object) {
+    const std::optional<Vec2> point = _application->ui->Survey().TapPoint(object);
+    if (point) TapAt(*point / _application->screen.CanvasSize());
+    return point.has_value();
+}
+
+void Simulation::Drag(Vec2 from, Vec2 to, int frames) {
+    Press(from);
+    for (int frame = 1; frame <= frames; ++frame) {
+        Move(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+    }
+    Release();
 }
 
 }  // namespace quenvald

@@ -14,6 +14,8 @@ namespace quenvald {
 
 class Display;
 
+class SceneObject;
+
 // A machine that exists only in memory, for tests and play-throughs: no window, and time passes only when it is told
 // to, by exactly 1/60 s a frame. Its devices outlast the application, so the game can be stopped and started again.
 class Simulation {
@@ -37,6 +39,16 @@ public:
     Display& Paint();
     // Paints, and writes a PNG file.
     void Screenshot(const std::string& path);
+
+    // The finger, in fractions of the screen from its lower left. Each takes one frame.
+    void Press(Vec2 place);
+    void Move(Vec2 place);
+    void Release();
+    void TapAt(Vec2 place);
+    // Through the real hit test. Answers false, without touching the screen, when the object is hidden or covered.
+    bool Tap(const SceneObject& object);
+    // Presses, travels at an even speed and lets go while still moving.
+    void Drag(Vec2 from, Vec2 to, int frames = 12);
 
     SimulatedAudioDevice audio;
     SimulatedClock clock;

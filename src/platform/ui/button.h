@@ -25,13 +25,18 @@ public:
     void Attached() override;
     void Disabled() override { Release(); }
     void PointerDown(const PointerEvent& event) override;
-    void PointerUp(const PointerEvent& /*event*/) override { Release(); }
+    void PointerUp(const PointerEvent& event) override;
+
+protected:
+    // Whether a click counts: the press lasted until the finger was lifted, and it still reacts.
+    bool AcceptsClick() const { return _heldToTheEnd && IsInteractable(); }
 
 private:
     void Release();
 
     bool _interactable = true;
     bool _pressed = false;
+    bool _heldToTheEnd = false;
 };
 
 // Reports a tap.

@@ -21,7 +21,4 @@ private:
     bool _active = false;
 };
 
-// Eases a value towards a target by one frame of real time, and lands on it once the rest cannot be seen.
-float Approach(float value, float target);
-
 }  // namespace quenvald

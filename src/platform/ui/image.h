@@ -29,7 +29,8 @@ public:
     Sprite sprite;
     // Fits the whole picture into the middle of the rectangle, unsliced.
     bool keepAspect = false;
-    // Enlarges a sliced picture's borders. They shrink by themselves in a rectangle that is too small for them.
+    // Enlarges the borders of a sliced picture. They shrink by themselves where they do not fit, and the ends of a
+    // picture that is sliced one way only always follow its thickness.
     float borderScale = 1;
     // Makes a gradient from `color` at the top to this at the bottom. It fades along with `color`.
     std::optional<Color> bottomColor;

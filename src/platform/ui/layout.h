@@ -52,12 +52,14 @@ public:
 
 protected:
     std::vector<RectTransform*> Members() const;
-    // The slot is in the group's own space.
-    static void Assign(RectTransform& member, const Rect& slot);
+    // Corners are top left ones, measured rightward and downward from the group's.
+    static void Assign(RectTransform& member, Vec2 corner, Vec2 size);
+    Vec2 CornerOf(Vec2 blockSize) const;
 
     // The size that an element wants in a group.
     static float WidthOf(const RectTransform& element);
     static float HeightOf(const RectTransform& element, float width);
+    static Vec2 FlexibilityOf(const RectTransform& element);
 };
 
 // What rows and columns share.
@@ -83,7 +85,7 @@ private:
     };
 
     std::vector<Cell> Measure(std::optional<float> width, std::optional<float> height) const;
-    void Distribute(std::vector<Cell>& cells, int axis, float room) const;
+    void Distribute(std::vector<Cell>& cells, int axis, float outerSize) const;
     float Extent(const std::vector<Cell>& cells, int axis) const;
 
     int _axis;
@@ -121,7 +123,7 @@ public:
 
 private:
     int ColumnsIn(float width) const;
-    Vec2 BlockSize(int columnCount, int rowCount) const;
+    Vec2 BlockSize(int cellCount, int columnCount) const;
 };
 
 // Lays out a branch now, for code that must measure it before the frame ends. The object itself may be inactive.

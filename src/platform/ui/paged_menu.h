@@ -14,15 +14,15 @@ namespace quenvald {
 // any. All pages stay active, and those out of sight are not drawn.
 class PagedMenu final : public UiComponent, public DragHandler {
 public:
-    // Both come with the new page's number, in this order, as soon as it is chosen and before the slide. Choosing the
-    // current page again raises neither.
+    // With the new page's number, as soon as it is chosen. Choosing the current page again raises nothing.
     Signal<int> onPageChangeStarted;
+    // The same, late in the frame in which the page comes to rest, so listeners find everything on it in place.
     Signal<int> onPageChanged;
     // With the normalized position, whenever the pages move.
     Signal<float> onPositionChanged;
 
-    // The page that it opens on, unless one is chosen before it starts.
-    int defaultPage = 1;
+    // The page that it opens on, counted from 0, unless one is chosen before its first frame.
+    int defaultPageIndex = 0;
     // Header clicks work regardless.
     bool swipeLocked = false;
 
@@ -41,7 +41,7 @@ public:
 
     void Attached() override;
     void LateUpdate() override;
-    void Disabled() override { _drag.End(); }
+    void Disabled() override;
 
     bool AcceptsDrag(Axis axis) const override { return axis == Axis::Horizontal && !swipeLocked; }
     void DragBegan(const PointerEvent& event) override;
@@ -50,16 +50,20 @@ public:
 
 private:
     float PageWidth() const;
-    float Range() const;
+    float LastPosition() const;
     void MoveTo(float position);
-    void Choose(int number);
+    void SlideTo(int number);
+    void Slide();
 
     Handle<RectTransform> _strip;
     std::vector<Handle<SceneObject>> _pages;
     DragMotion _drag;
     // In pages from the first.
     float _position = 0;
+    float _slideFrom = 0;
+    float _slideTime = 0;
     int _currentPage = 0;
+    bool _arriving = false;
     bool _opened = false;
 };
 

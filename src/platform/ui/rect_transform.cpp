@@ -41,6 +41,7 @@ RectTransform& RectTransform::DockRight(float width, Insets insets) {
 RectTransform& RectTransform::SetAnchors(Vec2 anchorMin, Vec2 anchorMax) {
     _anchorMin = anchorMin;
     _anchorMax = anchorMax;
+    parts.slot.reset();
     Refresh();
     return *this;
 }

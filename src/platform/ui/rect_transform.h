@@ -120,6 +120,7 @@ public:
     } parts;
 
     void Attached() override;
+    void Disabled() override { parts.slot.reset(); }
     void ParentChanged(bool keptWorldPlacement) override;
 
 private:

@@ -6,10 +6,12 @@ namespace quenvald {
 
 class Image;
 
-// A value between two limits, shown from left to right and set by pressing or dragging. One that is not interactable
-// serves as a progress bar.
+// A value between two limits, growing rightward or upward and set by pressing or dragging. With the component
+// disabled it only shows its value, and taps pass through it.
 class Slider final : public Selectable, public DragHandler {
 public:
+    explicit Slider(Axis direction = Axis::Horizontal) : _direction(direction) {}
+
     Signal<float> onValueChanged;
     bool wholeNumbers = false;
 
@@ -17,6 +19,7 @@ public:
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
     float NormalizedValue() const { return InverseLerp(_min, _max, _value); }
+    void SetNormalizedValue(float fraction) { SetValue(Lerp(_min, _max, fraction)); }
 
     float MinValue() const { return _min; }
     float MaxValue() const { return _max; }
@@ -35,6 +38,7 @@ public:
 private:
     void Show();
 
+    Axis _direction;
     Handle<Image> _fill;
     Handle<RectTransform> _handle;
     float _min = 0;
