@@ -96,6 +96,7 @@ AtlasRegion Atlas::Rasterise(Sprite sprite, int step, PictureVariant variant) {
     Bitmap bitmap = _pictures.Rasterise(sprite, std::min(scale, LargestScale(_pictures.Info(sprite).size)));
     if (variant == PictureVariant::Silhouette) TurnIntoSilhouette(bitmap);
     if (variant == PictureVariant::Rim) TurnIntoRim(bitmap);
+    if (variant == PictureVariant::Grey) TurnGrey(bitmap);
     return _pages.Add(bitmap, AtlasPages::Margin::RepeatEdge);
 }
 

@@ -18,6 +18,8 @@ enum class PictureVariant {
     Silhouette,
     // White along the picture's edge, fading inwards.
     Rim,
+    // Drained of its colours.
+    Grey,
 };
 
 // The pictures and glyphs in use, rasterised for the screen's real pixels when they are first drawn. A picture comes

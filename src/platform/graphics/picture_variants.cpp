@@ -46,4 +46,10 @@ void TurnIntoRim(Bitmap& picture) {
     }
 }
 
+void TurnGrey(Bitmap& bitmap) {
+    for (Pixel& pixel : bitmap.pixels) {
+        pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>((30 * pixel.r + 59 * pixel.g + 11 * pixel.b) / 100);
+    }
+}
+
 }  // namespace quenvald

@@ -10,4 +10,7 @@ void TurnIntoSilhouette(Bitmap& picture);
 // A silhouette that is solid along the shape's edge and fades towards its middle.
 void TurnIntoRim(Bitmap& picture);
 
+// Keeps only the brightness of each pixel.
+void TurnGrey(Bitmap& bitmap);
+
 }  // namespace quenvald

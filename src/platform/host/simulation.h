@@ -13,7 +13,6 @@
 namespace quenvald {
 
 class Display;
-
 class SceneObject;
 
 // A machine that exists only in memory, for tests and play-throughs: no window, and time passes only when it is told
