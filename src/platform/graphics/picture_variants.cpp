@@ -46,8 +46,8 @@ void TurnIntoRim(Bitmap& picture) {
     }
 }
 
-void TurnGrey(Bitmap& bitmap) {
-    for (Pixel& pixel : bitmap.pixels) {
+void TurnGrey(Bitmap& picture) {
+    for (Pixel& pixel : picture.pixels) {
         pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>((30 * pixel.r + 59 * pixel.g + 11 * pixel.b) / 100);
     }
 }

@@ -11,6 +11,6 @@ void TurnIntoSilhouette(Bitmap& picture);
 void TurnIntoRim(Bitmap& picture);
 
 // Keeps only the brightness of each pixel.
-void TurnGrey(Bitmap& bitmap);
+void TurnGrey(Bitmap& picture);
 
 }  // namespace quenvald

@@ -33,7 +33,7 @@ void CanvasGroup::Attached() {
     Transform().parts.group = this;
 }
 
-void Clip::Attached() {
+void RectClip::Attached() {
     UiComponent::Attached();
     Transform().parts.clip = this;
 }

@@ -53,7 +53,7 @@ public:
 };
 
 // Cuts the drawing and the taps of its object and all below it to the object's upright rectangle.
-class Clip final : public UiComponent {
+class RectClip final : public UiComponent {
 public:
     void Attached() override;
 };

@@ -16,7 +16,7 @@ constexpr float TurningSpeed = 450;
 RectTransform& PagedMenu::AddPage(std::string name) {
     const auto left = static_cast<float>(_pages.size());
     RectTransform& page = AddElement(*_strip, std::move(name)).Stretch({left, 0}, {left + 1, 1});
-    page.Add<Clip>();
+    page.Add<RectClip>();
     _pages.emplace_back(page.Object());
     return page;
 }
@@ -43,7 +43,7 @@ void PagedMenu::JumpToPage(int number) {
 void PagedMenu::Attached() {
     UiComponent::Attached();
     Transform().parts.control = this;
-    Object().FindOrAdd<Clip>();
+    Object().FindOrAdd<RectClip>();
     _strip = AddElement(Object(), "Pages").Fill();
 }
 

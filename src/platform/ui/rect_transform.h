@@ -10,7 +10,7 @@ namespace quenvald {
 
 class Canvas;
 class CanvasGroup;
-class Clip;
+class RectClip;
 class Graphic;
 class LayoutElement;
 class LayoutGroup;
@@ -109,7 +109,7 @@ public:
         Handle<Graphic> graphic;
         Handle<Canvas> canvas;
         Handle<CanvasGroup> group;
-        Handle<Clip> clip;
+        Handle<RectClip> clip;
         Handle<LayoutGroup> layout;
         Handle<LayoutElement> layoutElement;
         Handle<SizeToContent> sizeToContent;

@@ -54,7 +54,7 @@ void ScrollView::StopMovement() {
 void ScrollView::Attached() {
     UiComponent::Attached();
     Transform().parts.control = this;
-    Object().FindOrAdd<Clip>();
+    Object().FindOrAdd<RectClip>();
     RectTransform& content = AddElement(Object(), "Content");
     _content = _axis == Axis::Vertical ? content.DockTop(0) : content.DockLeft(0);
 }

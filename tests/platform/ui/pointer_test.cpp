@@ -42,7 +42,7 @@ TEST_F(HitTest, FollowsSortOrderClipsGroupsAndPadding) {
     NewButton(AddCanvas(SceneRoot(), "Later", 1).Object(), "Back").Transform().Fill();
     auto& window = AddElement(system.Object(), "Window").SetSize({300, 60});
     auto& group = window.Add<CanvasGroup>();
-    window.Add<Clip>();
+    window.Add<RectClip>();
     NewButton(window, "Front").Object().Add<HitArea>(Insets::All(20));
 
     for (const Vec2 place : {Middle, At(425, 640), At(435, 640), At(360, 680)}) {
@@ -86,7 +86,7 @@ TEST_F(HitTest, WhatIsHiddenInAnyWayIsNotOnScreen) {
         [](RectTransform& holder) {
             holder.SetAnchoredPosition({420, 0});
         },
-        [](RectTransform& holder) { holder.SetHeight(0).Add<Clip>(); },
+        [](RectTransform& holder) { holder.SetHeight(0).Add<RectClip>(); },
     };
     for (const auto& hide : ways) {
         auto& holder = AddElement(canvas, "Holder");
