@@ -6,6 +6,8 @@
 #include "platform/audio/audio_mixer.h"
 #include "platform/core/random.h"
 #include "platform/graphics/graphics.h"
+#include "platform/input/haptics.h"
+#include "platform/network/http.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
@@ -37,6 +39,7 @@ Application::Application(AppSettings appSettings, const Devices& hostDevices)
     dataFolder = std::make_unique<DataFolder>(devices.files);
     preferences = std::make_unique<Preferences>(*dataFolder);
     sdks = std::make_unique<Sdks>(devices.sdkConditions, *dataFolder);
+    haptics = std::make_unique<Haptics>(devices.vibrator);
     audio = std::make_unique<AudioMixer>(devices.audio, frameClock, settings.soundFolder);
     graphics = std::make_unique<Graphics>(settings.contentFolder + "/art");
     scheduler = std::make_unique<Scheduler>(frameClock);
@@ -55,7 +58,9 @@ Application::~Application() {
 void Application::RunFrame(float elapsedSeconds) {
     const int fixedSteps = frameClock.Advance(elapsedSeconds);
 
+    devices.http.Poll();
     sdks->DeliverAnswers();
+    haptics->Advance(frameClock.unscaledDelta);
     pointer.BeginFrame();
     ui->HandleInput(pointer);
 

@@ -7,6 +7,7 @@
 
 #include "platform/app/build_info.h"
 #include "platform/app/screen.h"
+#include "platform/app/system_language.h"
 #include "platform/input/pointer.h"
 #include "platform/time/time.h"
 
@@ -14,10 +15,14 @@ namespace quenvald {
 
 class AudioDevice;
 class AudioMixer;
+class Browser;
 class DataFolder;
 class Graphics;
+class Haptics;
 class IClock;
 class IFileSystem;
+class IHttpClient;
+class IVibrator;
 class Preferences;
 class RandomGenerator;
 class RandomStreams;
@@ -33,6 +38,9 @@ struct AppSettings {
     std::string contentFolder = BuildInfo::ContentFolder();
     std::string soundFolder = BuildInfo::SoundFolder();
     std::string version = BuildInfo::Version();
+    // Any server whose answers carry a date will do. When empty, none is asked.
+    std::string timeUrl = "https://connectivitycheck.gstatic.com/generate_204";
+    SystemLanguage systemLanguage = SystemLanguage::English;
     Screen screen;
 };
 
@@ -45,6 +53,9 @@ struct Devices {
     RandomGenerator& entropy;
     IFileSystem& files;
     const SdkConditions& sdkConditions;
+    IHttpClient& http;
+    Browser& browser;
+    IVibrator& vibrator;
 };
 
 // One run of the game: every system of the platform, and the order in which a frame calls them. Only one is alive at
@@ -89,6 +100,7 @@ public:
     std::unique_ptr<DataFolder> dataFolder;
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<Sdks> sdks;
+    std::unique_ptr<Haptics> haptics;
     std::unique_ptr<AudioMixer> audio;
     std::unique_ptr<Graphics> graphics;
     std::unique_ptr<Scheduler> scheduler;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/graphics/display.h"
+#include "platform/network/curl_http_client.h"
 #include "platform/storage/disk_file_system.h"
 #include "platform/ui/ui.h"
 
@@ -18,13 +19,21 @@ void Simulation::UseDataFolder(const std::string& path) {
     _realFiles = std::make_unique<DiskFileSystem>(path);
 }
 
+void Simulation::UseRealNetwork() {
+    EndProcess();
+    _realHttp = MakeCurlHttpClient();
+}
+
 Application& Simulation::Launch(AppSettings settings) {
     EndProcess();
     const Devices devices{.audio = audio,
                           .clock = clock,
                           .entropy = entropy,
                           .files = _realFiles ? *_realFiles : files,
-                          .sdkConditions = sdkConditions};
+                          .sdkConditions = sdkConditions,
+                          .http = _realHttp ? *_realHttp : http,
+                          .browser = browser,
+                          .vibrator = vibrator};
     _application = std::make_unique<Application>(std::move(settings), devices);
     return *_application;
 }
@@ -36,7 +45,7 @@ void Simulation::Quit() {
 
 void Simulation::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
-        clock.Advance(TimeSpan::FromSeconds(1.0 / 60));
+        AdvanceClocks(TimeSpan::FromSeconds(1.0 / 60));
         _application->RunFrame(FixedStep);
     }
 }
@@ -58,6 +67,11 @@ Display& Simulation::Paint() {
 
 void Simulation::Screenshot(const std::string& path) {
     Paint().SaveScreenshot(path);
+}
+
+void Simulation::AdvanceClocks(TimeSpan span) {
+    clock.Advance(span);
+    http.serverClock.Advance(span);
 }
 
 void Simulation::EndProcess() {

@@ -6,6 +6,9 @@
 #include "platform/app/application.h"
 #include "platform/audio/simulated_audio_device.h"
 #include "platform/core/random.h"
+#include "platform/input/vibrator.h"
+#include "platform/network/browser.h"
+#include "platform/network/simulated_http_client.h"
 #include "platform/sdk/sdk_conditions.h"
 #include "platform/storage/memory_file_system.h"
 #include "platform/time/clock.h"
@@ -25,6 +28,8 @@ public:
     // Keeps the data in a real folder instead of `files`. Call it before Launch(). Throws a StartupError when the
     // folder cannot be used.
     void UseDataFolder(const std::string& path);
+    // Sends requests over the real network instead of `http`. Call it before Launch().
+    void UseRealNetwork();
 
     // Starts an application. One that is still running dies first without a word, as in a crash.
     Application& Launch(AppSettings settings = {});
@@ -33,6 +38,8 @@ public:
 
     void Step(int frames = 1);
     void Wait(float seconds);
+    // Moves the device's clock and the server's on together, without running a frame.
+    void AdvanceClocks(TimeSpan span);
 
     // Draws the present state on an offscreen display of the screen's size, which is made on first need.
     Display& Paint();
@@ -54,12 +61,16 @@ public:
     RandomGenerator entropy;
     MemoryFileSystem files;
     SdkConditions sdkConditions;
+    SimulatedHttpClient http;
+    SimulatedBrowser browser;
+    SimulatedVibrator vibrator;
 
 private:
     void EndProcess();
 
     std::unique_ptr<IFileSystem> _realFiles;
     std::unique_ptr<Display> _display;
+    std::unique_ptr<IHttpClient> _realHttp;
     std::unique_ptr<Application> _application;
 };
 
