@@ -16,6 +16,10 @@ namespace quenvald {
 
 class Font;
 
+// How much thicker than in the font every stroke is drawn, as a share of the size. Within an outline, even the bold
+// face looks thin.
+inline constexpr float ExtraWeight = 0.028f;
+
 // The shape that a font has for a character. Lengths are shares of the text's size.
 struct Glyph {
     const Font* font = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/text/glyph_raster.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <freetype/freetype.h>
@@ -16,9 +17,6 @@ constexpr float SizeStepsPerPixel = 4;
 constexpr float OutlineStepsPerPixel = 8;
 // How far the outline hangs below the letter, as a share of its thickness.
 constexpr float Drop = 0.55f;
-// Small letters are sharper with their tops and feet on whole pixels. That moves them by less than the margin.
-constexpr float LargestHintedSize = 48;
-constexpr float HintingMargin = 1;
 
 using Shape = std::unique_ptr<FT_GlyphRec, decltype(&FT_Done_Glyph)>;
 
@@ -26,12 +24,19 @@ FT_Pos ToFixed(float pixels) {
     return RoundToInt(pixels * 64);
 }
 
+FT_Outline& ContoursOf(const Shape& shape) {
+    return reinterpret_cast<FT_OutlineGlyph>(shape.get())->outline;
+}
+
 Shape LoadShape(const Glyph& glyph, float size) {
     FT_Face face = glyph.font->Face();
-    const FT_Int32 hinting = size <= LargestHintedSize ? FT_LOAD_TARGET_LIGHT : FT_LOAD_NO_HINTING;
     FT_Glyph shape = nullptr;
     if (FT_Set_Char_Size(face, 0, ToFixed(size), 0, 0) == 0 &&
-        FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_BITMAP | hinting) == 0) {
+        FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) == 0) {
+        // Thickening pushes a shape right and up; it is to grow evenly.
+        const FT_Pos weight = ToFixed(ExtraWeight * size);
+        FT_Outline_Embolden(&face->glyph->outline, weight);
+        FT_Outline_Translate(&face->glyph->outline, -weight / 2, -weight / 2);
         FT_Get_Glyph(face->glyph, &shape);
     }
     return {shape, FT_Done_Glyph};
@@ -48,9 +53,8 @@ Shape Stroke(const Shape& shape, float radius) {
     return {stroked ? band : nullptr, FT_Done_Glyph};
 }
 
-// Adds a shape to what the bitmap holds, with its pen at a point counted from the bitmap's lower left.
-void Stamp(const Shape& shape, Vec2 pen, Bitmap& bitmap) {
-    if (!shape) return;
+// Adds contours to what the bitmap holds, with their pen at a point counted from the bitmap's lower left.
+void Stamp(FT_Library library, FT_Outline& outline, Vec2 pen, Bitmap& bitmap) {
     std::vector<unsigned char> coverage(bitmap.pixels.size());
     const FT_Bitmap target{.rows = static_cast<unsigned>(bitmap.height),
                            .width = static_cast<unsigned>(bitmap.width),
@@ -58,12 +62,25 @@ void Stamp(const Shape& shape, Vec2 pen, Bitmap& bitmap) {
                            .buffer = coverage.data(),
                            .num_grays = 256,
                            .pixel_mode = FT_PIXEL_MODE_GRAY};
-    FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(shape.get())->outline;
     FT_Outline_Translate(&outline, ToFixed(pen.x), ToFixed(pen.y));
-    FT_Outline_Get_Bitmap(shape->library, &outline, &target);
+    FT_Outline_Get_Bitmap(library, &outline, &target);
     FT_Outline_Translate(&outline, -ToFixed(pen.x), -ToFixed(pen.y));
     for (std::size_t i = 0; i < coverage.size(); ++i) {
         bitmap.pixels[i] = {255, 255, 255, std::max(bitmap.pixels[i].a, coverage[i])};
+    }
+}
+
+// Fills each contour by itself, and with them the eye of an "a" or an "o". The outline alone would all but close it,
+// and the speck of background that is left looks like a fault.
+void StampWithoutHoles(const Shape& shape, Vec2 pen, Bitmap& bitmap) {
+    const FT_Outline& all = ContoursOf(shape);
+    using Count = decltype(all.n_points);
+    int first = 0;
+    for (const int last : std::span(all.contours, static_cast<std::size_t>(all.n_contours))) {
+        auto end = static_cast<Count>(last - first);
+        FT_Outline one{1, static_cast<Count>(end + 1), all.points + first, all.tags + first, &end};
+        Stamp(shape->library, one, pen, bitmap);
+        first = last + 1;
     }
 }
 
@@ -89,7 +106,7 @@ float GlyphRaster::Outline() const {
 }
 
 Rect GlyphRaster::Frame() const {
-    const Vec2 margin(Outline(), Outline() + HintingMargin);
+    const float margin = Outline() + ExtraWeight / 2 * Size();
     return {glm::floor(_glyph.bounds.min * Size() - margin + Vec2(Shift(), -Drop * Outline())),
             glm::ceil(_glyph.bounds.max * Size() + margin + Vec2(Shift(), 0))};
 }
@@ -99,11 +116,13 @@ Bitmap GlyphRaster::Rasterise() const {
     Bitmap bitmap(RoundToInt(frame.Width()), RoundToInt(frame.Height()));
     const Vec2 pen = Vec2(Shift(), 0) - frame.min;
     const Shape face = LoadShape(_glyph, Size());
-    Stamp(face, pen, bitmap);
-    if (face && _outlineSteps > 0) {
-        const Shape band = Stroke(face, Outline());
+    if (!face) return bitmap;
+    if (_outlineSteps == 0) {
+        Stamp(face->library, ContoursOf(face), pen, bitmap);
+    } else if (const Shape band = Stroke(face, Outline())) {
+        StampWithoutHoles(face, pen, bitmap);
         for (const float share : {0.0f, 0.5f, 1.0f}) {
-            Stamp(band, pen - Vec2(0, share * Drop * Outline()), bitmap);
+            Stamp(band->library, ContoursOf(band), pen - Vec2(0, share * Drop * Outline()), bitmap);
         }
     }
     return bitmap;

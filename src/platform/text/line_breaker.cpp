@@ -9,6 +9,9 @@ namespace {
 
 // Leaves room for the next letter's outline.
 constexpr float InlinePictureAdvance = InlinePicture.max.x + 0.12f;
+// The outlines on both sides eat into a blank.
+constexpr float ExtraWordSpacing = 0.04f;
+constexpr float ExtraLetterSpacing = ExtraWeight / 2;
 
 // Chinese and Japanese have no blanks between their words.
 bool IsIdeograph(char32_t code) {
@@ -51,7 +54,11 @@ Cut CutLine(std::span<const Letter> letters, std::size_t begin, float maxWidth) 
 }  // namespace
 
 float AdvanceOf(const Letter& letter) {
-    return letter.scale * (letter.sprite ? InlinePictureAdvance : GlyphFor(letter.code).advance);
+    if (letter.sprite) return InlinePictureAdvance * letter.scale;
+    const float advance = GlyphFor(letter.code).advance;
+    // An accent has no width of its own.
+    if (advance == 0) return 0;
+    return (advance + (letter.code == ' ' ? ExtraWordSpacing : ExtraLetterSpacing)) * letter.scale;
 }
 
 float KerningOf(const Letter& left, const Letter& right) {

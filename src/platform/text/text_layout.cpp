@@ -22,6 +22,14 @@ Vec2 AlignmentOf(const TextStyle& style) {
     return share;
 }
 
+float WidthOf(std::span<const Letter> letters) {
+    float width = 0;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        width += AdvanceOf(letters[i]) + (i > 0 ? KerningOf(letters[i - 1], letters[i]) : 0);
+    }
+    return width;
+}
+
 }  // namespace
 
 void TextLayout::SetText(std::string_view text) {
@@ -54,16 +62,14 @@ const Arrangement& TextLayout::Arrange(Vec2 box) {
     _arrangement.size = size;
     _arrangement.overflows = !Fits(size, box);
     const Vec2 block = Measure(size, box.x);
-    const Vec2 share = AlignmentOf(_style);
-    const Vec2 corner = (box - block) * share;
+    const Vec2 corner = (box - block) * AlignmentOf(_style);
     _arrangement.bounds = {corner, corner + block};
     _arrangement.lineCount = static_cast<int>(_lines.all.size());
 
     _arrangement.letters.clear();
     float top = _arrangement.bounds.max.y;
     for (const Line& line : _lines.all) {
-        const float indent = _style.outline + (_lines.size.x - line.width) * share.x;
-        PlaceLine(line, {corner.x + indent * size, top - LineAscent * line.scale * size});
+        PlaceLine(line, {corner.x + _style.outline * size, top - LineAscent * line.scale * size});
         top -= LineHeight * line.scale * size;
     }
     _arrangedBox = box;
@@ -111,6 +117,8 @@ void TextLayout::PlaceLine(const Line& line, Vec2 pen) {
     const std::span<const Letter> letters =
         LeftToRight(std::span(_letters).subspan(line.begin, line.end - line.begin), _style.rightToLeft);
     const float size = _arrangement.size;
+    // Measured again, because joining changes the widths of Arabic letters.
+    pen.x += (_lines.size.x - WidthOf(letters)) * AlignmentOf(_style).x * size;
     for (std::size_t i = 0; i < letters.size(); ++i) {
         const Letter& letter = letters[i];
         if (i > 0) pen.x += KerningOf(letters[i - 1], letter) * size;

@@ -21,7 +21,7 @@ struct TextStyle {
     // The direction of the sentence. Words and numbers run their own way in either.
     bool rightToLeft = false;
     // The outline's thickness as a share of the size. With 0 there is none.
-    float outline = 0.1f;
+    float outline = 0.09f;
     Color outlineColor = TextInk;
 
     bool operator==(const TextStyle&) const = default;
