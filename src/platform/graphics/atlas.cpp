@@ -1,6 +1,7 @@
 #include "platform/graphics/atlas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/app/screen.h"
 #include "platform/graphics/picture_library.h"
@@ -47,6 +48,7 @@ void Atlas::Prewarm(Sprite sprite, Vec2 canvasSize, PictureVariant variant) {
     if (!sprite) return;
     const Vec2 naturalSize = _pictures.Info(sprite).size;
     const Wish wish{sprite, canvasSize == Vec2(0) ? naturalSize : canvasSize, variant};
+    if (std::exchange(_areWishesGranted, false)) _wishes.clear();
     if (std::ranges::find(_wishes, wish) == _wishes.end()) _wishes.push_back(wish);
 }
 
@@ -64,10 +66,10 @@ void Atlas::BeginFrame(const Screen& screen) {
     _screenSize = screen.size;
     _pixelsPerUnit = screen.PixelsPerCanvasUnit();
 
+    if (std::exchange(_areWishesGranted, true)) return;
     for (const Wish& wish : _wishes) {
         Get(wish.sprite, wish.canvasSize * _pixelsPerUnit, wish.variant);
     }
-    _wishes.clear();
 }
 
 void Atlas::EndFrame() {
@@ -80,6 +82,7 @@ void Atlas::Clear() {
     _rasters.clear();
     _glyphs.clear();
     _byteBudget = 0;
+    _areWishesGranted = false;
     ++_generation;
 }
 

@@ -73,7 +73,9 @@ private:
     // By the sprite's symbol.
     std::vector<std::vector<Raster>> _rasters;
     std::unordered_map<std::uint64_t, AtlasRegion> _glyphs;
+    // The latest group is kept, to be granted again when the atlas starts afresh.
     std::vector<Wish> _wishes;
+    bool _areWishesGranted = false;
 
     Vec2 _screenSize{0};
     float _pixelsPerUnit = 1;
