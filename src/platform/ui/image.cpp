@@ -90,14 +90,16 @@ private:
                               CornerColors::Vertical(ColorAt(place.min.y), ColorAt(place.max.y)));
     }
 
-    void PaintSlices(const Rect& place) const {
+    void PaintSlices(const Rect& filled) const {
         constexpr float NarrowestMiddle = 1e-4f;
         const Insets border = Border();
         const Vec2 near(border.left, border.bottom);
         const Vec2 far(border.right, border.top);
-        // A bar that is nearly empty has no room for both its ends.
-        const Vec2 room = place.Size() / glm::max(border.Total(), Vec2(NarrowestMiddle));
-        const Vec2 scale = glm::min(Vec2(_sliceScale), room);
+        // A bar with no room for both its ends dwindles to a dot, which stays inside a rounded track.
+        const Vec2 room = filled.Size() / glm::max(border.Total(), Vec2(NarrowestMiddle));
+        const float scale = std::min({_sliceScale, room.x, room.y});
+        const Rect place =
+            Rect::Around(filled.Centre(), glm::max(filled.Size() * (scale / _sliceScale), border.Total() * scale));
 
         const Vec2 middle = near / _picture.size;
         const std::array cuts{Vec2(0), middle, glm::max(1.0f - far / _picture.size, middle + NarrowestMiddle), Vec2(1)};
