@@ -7,6 +7,7 @@
 #include "platform/core/random.h"
 #include "platform/graphics/graphics.h"
 #include "platform/input/haptics.h"
+#include "platform/kit/stand_in_screens.h"
 #include "platform/network/http.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scheduler.h"
@@ -47,6 +48,7 @@ Application::Application(AppSettings appSettings, const Devices& hostDevices)
     physics = std::make_unique<Physics>();
     ui = std::make_unique<Ui>();
     world = std::make_unique<World>();
+    _standInScreens = std::make_unique<kit::StandInScreens>(*sdks);
 }
 
 Application::~Application() {

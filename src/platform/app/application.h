@@ -34,6 +34,10 @@ class Ui;
 class World;
 struct SdkConditions;
 
+namespace kit {
+class StandInScreens;
+}
+
 struct AppSettings {
     std::string contentFolder = BuildInfo::ContentFolder();
     std::string soundFolder = BuildInfo::SoundFolder();
@@ -110,6 +114,7 @@ public:
     std::unique_ptr<World> world;
 
 private:
+    std::unique_ptr<kit::StandInScreens> _standInScreens;
     bool _focused = true;
     bool _paused = false;
     bool _hasQuit = false;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/kit/button_look.h"
 #include "platform/kit/labels.h"
 #include "platform/kit/selectable_press_release.h"
@@ -57,7 +58,7 @@ IconTextButton AddIconTextButton(SceneObject& parent, std::string name, Sprite i
 ButtonParts AddBareButton(SceneObject& parent, std::string name, Vec2 size, Sprite picture = {});
 
 // The makings of other controls. An element with room for a finger and the sound of a tap; add a selectable to it.
-RectTransform& AddTouchArea(SceneObject& parent, std::string name, Vec2 size);
+RectTransform& AddTouchArea(SceneObject& parent, std::string name, Vec2 size, AudioClip sound = "ui/tap");
 
 SelectablePressRelease& AddPressEffect(Selectable& selectable, SceneObject& target);
 

@@ -162,7 +162,7 @@ float Image::PreferredHeight(float width) const {
 }
 
 void Image::Draw(const GraphicContext& context) const {
-    if (context.rect.IsEmpty()) return;
+    if (context.rect.IsEmpty() || (keepAspect && !sprite)) return;
     const Color top = context.color;
     const Color bottom = bottomColor ? bottomColor->WithAlpha(bottomColor->a * top.a) : top;
     const float factor = effect == ColorEffect::None ? 0 : Clamp01(effectFactor);

@@ -27,7 +27,7 @@ public:
     explicit Image(Color solid) { color = solid; }
 
     Sprite sprite;
-    // Fits the whole picture into the middle of the rectangle, unsliced.
+    // Fits the whole picture into the middle of the rectangle, unsliced. Without a sprite it then shows nothing.
     bool keepAspect = false;
     // Enlarges the borders of a sliced picture. They shrink by themselves where they do not fit, and the ends of a
     // picture that is sliced one way only always follow its thickness.

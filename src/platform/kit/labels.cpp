@@ -1,0 +1,62 @@
+#include "platform/kit/labels.h"
+
+#include "platform/app/per_application.h"
+#include "platform/kit/containers.h"
+
+namespace quenvald::kit {
+namespace {
+
+// A line with its outline, in text sizes.
+constexpr float BoxHeight = 1.4f;
+constexpr float DefaultWidth = 520;
+
+struct Captions {
+    CaptionHook hook;
+};
+
+Label& AddText(SceneObject& parent, std::string name, LabelStyle look, const std::string& key) {
+    TextStyle style{.size = look.size, .minSize = std::min(look.size, SmallestText), .alignment = look.alignment};
+    if (!look.outlined) style.outline = 0;
+    auto& label = AddElement(parent, std::move(name)).Add<Label>("", style);
+    label.Transform().SetSize({DefaultWidth, std::round(look.size * BoxHeight)});
+    label.color = look.color;
+    SetCaption(label, key);
+    return label;
+}
+
+}  // namespace
+
+Label& AddLabel(SceneObject& parent, std::string name, LabelStyle style, const std::string& key) {
+    Label& label = AddText(parent, std::move(name), style, key);
+    FillWidth(label.Transform());
+    return label;
+}
+
+Label& AddSnugLabel(SceneObject& parent, std::string name, LabelStyle style, const std::string& key) {
+    Label& label = AddText(parent, std::move(name), style, key);
+    label.Object().Add<SizeToContent>(Fit::Width);
+    return label;
+}
+
+Label& AddParagraph(SceneObject& parent, std::string name, LabelStyle style, const std::string& key) {
+    Label& label = AddLabel(parent, std::move(name), style, key);
+    label.style.wrap = true;
+    label.style.minSize = 0;
+    label.Object().Add<SizeToContent>(Fit::Height);
+    return label;
+}
+
+void SetCaption(Label& label, const std::string& key) {
+    if (key.empty()) return;
+    if (const CaptionHook& hook = PerApplication<Captions>().hook) {
+        hook(label, key);
+    } else {
+        label.SetText(key);
+    }
+}
+
+void SetCaptionHook(CaptionHook hook) {
+    PerApplication<Captions>().hook = std::move(hook);
+}
+
+}  // namespace quenvald::kit
