@@ -64,7 +64,7 @@ RectTransform& AddColumn(SceneObject& parent, std::string name, float gap) {
     RectTransform& column = AddElement(parent, std::move(name));
     column.Add<ColumnLayout>(gap);
     column.Add<SizeToContent>();
-    return column;
+    return FillWidth(column);
 }
 
 RectTransform& AddGrid(SceneObject& parent, std::string name, Vec2 cell, int columns, float gap) {

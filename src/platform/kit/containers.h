@@ -21,7 +21,8 @@ RectTransform& AddBackdrop(SceneObject& parent, std::string name = "Backdrop");
 // Fills its parent, darkens what is behind and keeps taps from it.
 RectTransform& AddScrim(SceneObject& parent, std::string name);
 
-// These three are invisible and as large as what they hold. For one of a set size, add a layout to a plain element.
+// These three are invisible and as large as what they hold; a column also fills the width that its parent's layout
+// offers. A label in such a row must be a snug one. For one of a set size, see AsRow and AsColumn.
 RectTransform& AddRow(SceneObject& parent, std::string name, float gap = Gap::Medium);
 RectTransform& AddColumn(SceneObject& parent, std::string name, float gap = Gap::Medium);
 RectTransform& AddGrid(SceneObject& parent, std::string name, Vec2 cell, int columns, float gap = Gap::Medium);

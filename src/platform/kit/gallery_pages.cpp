@@ -25,7 +25,7 @@ void ShowOnClick(Button& button, SceneObject& object, bool shown) {
 SceneObject& AddRefillPopUp(SceneObject& canvas) {
     const PopUp popUp = AddPopUp(canvas, "PopUp", "Out of energy");
     RectTransform& prize = AddElement(popUp.body, "Prize").SetSize(Vec2(200));
-    AddRays(prize, "Rays", 340);
+    AddRays(prize, "Rays", 280);
     AddIcon(prize, "Currency", IconSize::Large, "currency/energy");
     AddParagraph(popUp.body, "Instruction", Style::Body,
                  "Climbing is tiring work. Refill <color=#ffd23f>20 energy</color> now, or rest for a while.");
@@ -61,9 +61,9 @@ void AddStandInButtons(SceneObject& page, Label& status) {
 void AddQuest(SceneObject& list, int number) {
     RectTransform& row = AsRow(FillWidth(AddPanel(list, fmt::format("Quest{}", number), {0, 132})));
     AddIcon(row, "Icon", IconSize::Tile, "currency/season_points");
-    RectTransform& middle = AsColumn(FillWidth(AddElement(row, "Middle")), Gap::Small, {});
+    RectTransform& middle = AddColumn(row, "Middle", Gap::Small);
     AddLabel(middle, "Title", Style::Body.Left()).SetFormatted("Clear {0} stages", number * 5);
-    const Meter bar = AddBar(middle, "Progress", Tone::Gold, {0, 36});
+    const Meter bar = AddBar(middle, "Progress", Tone::Gold, {0, 40});
     FillWidth(bar.root);
     bar.fill.fillAmount = 1 / static_cast<float>(number);
     bar.label.SetFormatted("5/{0}", number * 5);
@@ -106,7 +106,7 @@ void BuildButtonsPage(SceneObject& page, SceneObject& popUps) {
     ShowOnClick(play.button, AddRefillPopUp(popUps), true);
 }
 
-void BuildMetersPage(SceneObject& page, SceneObject& /*popUps*/) {
+void BuildMetersPage(SceneObject& page, SceneObject& popUps) {
     AddBubble(page, "Hint", "Drag the slider, and every meter on this page follows it.");
 
     RectTransform& panel = AsColumn(AddPanel(page, "Meters"), Gap::Large);
@@ -121,7 +121,9 @@ void BuildMetersPage(SceneObject& page, SceneObject& /*popUps*/) {
     RectTransform& round = AddRow(panel, "Round", 64);
     const Meter ring = AddRing(round, "Ring");
     SceneObject& spinner = AddSpinner(round).Object();
-    slider.onValueChanged.Subscribe(panel, [thin, health, ring](float value) {
+    Image& danger = AddVignette(popUps, "Danger", Palette::Red);
+    slider.onValueChanged.Subscribe(danger, [thin, health, ring, &danger](float value) {
+        danger.SetAlpha(InverseLerp(0.4f, 0, value));
         thin.fill.fillAmount = health.fill.fillAmount = ring.fill.fillAmount = value;
         health.label.SetNumber(RoundToInt(value * 600));
         ring.label.SetNumber(RoundToInt(value * 100));

@@ -9,6 +9,8 @@ namespace {
 // A line with its outline, in text sizes.
 constexpr float BoxHeight = 1.4f;
 constexpr float DefaultWidth = 520;
+// Small text needs more than its share to be read over a bright bar.
+constexpr float ThinnestOutline = 3.2f;
 
 struct Captions {
     CaptionHook hook;
@@ -16,7 +18,7 @@ struct Captions {
 
 Label& AddText(SceneObject& parent, std::string name, LabelStyle look, const std::string& key) {
     TextStyle style{.size = look.size, .minSize = std::min(look.size, SmallestText), .alignment = look.alignment};
-    if (!look.outlined) style.outline = 0;
+    style.outline = look.outlined ? std::max(style.outline, ThinnestOutline / look.size) : 0;
     auto& label = AddElement(parent, std::move(name)).Add<Label>("", style);
     label.Transform().SetSize({DefaultWidth, std::round(look.size * BoxHeight)});
     label.color = look.color;
