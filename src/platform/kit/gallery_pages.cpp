@@ -107,7 +107,7 @@ void BuildButtonsPage(SceneObject& page, SceneObject& popUps) {
 }
 
 void BuildMetersPage(SceneObject& page, SceneObject& popUps) {
-    AddBubble(page, "Hint", "Drag the slider, and every meter on this page follows it.");
+    AddBubble(page, "Hint", "Drag the slider, and every meter follows it.");
 
     RectTransform& panel = AsColumn(AddPanel(page, "Meters"), Gap::Large);
     Slider& slider = AddSlider(panel, "Slider", Tone::Blue, 560);
@@ -122,6 +122,9 @@ void BuildMetersPage(SceneObject& page, SceneObject& popUps) {
     const Meter ring = AddRing(round, "Ring");
     SceneObject& spinner = AddSpinner(round).Object();
     Image& danger = AddVignette(popUps, "Danger", Palette::Red);
+    danger.Object().SetActive(false);
+    slider.onPressed.Subscribe(danger, [&danger] { danger.Object().SetActive(true); });
+    slider.onReleased.Subscribe(danger, [&danger] { danger.Object().SetActive(false); });
     slider.onValueChanged.Subscribe(danger, [thin, health, ring, &danger](float value) {
         danger.SetAlpha(InverseLerp(0.4f, 0, value));
         thin.fill.fillAmount = health.fill.fillAmount = ring.fill.fillAmount = value;
