@@ -30,7 +30,7 @@ public:
     // Owes the version file.
     void PlanVersion(SaveVersion version) { _owedVersion = version; }
 
-    // Does what is owed without writing a save. Only for when the save on the disk is in the owed format or set aside.
+    // Does what is owed without writing a save, so it must not be called while the one on the disk awaits migration.
     [[nodiscard]] std::error_code Settle();
     [[nodiscard]] std::error_code Write(std::string_view text);
 
@@ -39,7 +39,6 @@ public:
 
 private:
     std::error_code SetAsideIfOwed();
-    std::error_code WriteVersion() const;
 
     bool _mustSetAside = false;
     std::optional<SaveVersion> _owedVersion;

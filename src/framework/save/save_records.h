@@ -5,7 +5,7 @@
 #include <vector>
 
 // The player's whole progress, as it is written to "save.json". A record is named after the version in which its layout
-// last changed. A new field needs a line in save_text.cpp; a changed meaning needs a new record and a migrator.
+// last changed. A new field needs a line in save_fields.h; a changed meaning needs a new record and a migrator.
 //
 // Profiles point into the lists of records while those grow, which is why they are deques: append to them, and never
 // insert or erase in the middle. Timestamps are those of TimeUtils, and an empty one means "never".
