@@ -1,0 +1,7 @@
+#pragma once
+
+namespace quenvald {
+
+enum class GameMode { CAMPAIGN, ENDLESS };
+
+}  // namespace quenvald

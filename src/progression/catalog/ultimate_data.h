@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/math.h"
+#include "platform/graphics/sprite.h"
+#include "platform/tween/ease.h"
+#include "progression/catalog/identified_asset.h"
+
+namespace quenvald {
+
+class Hero;
+class IUltimate;
+class LocalizationManager;
+class TemplateAsset;
+
+// One episode of slow motion: into a factor, held there, and out again. Times are in seconds.
+class SlowMotionData final : public DataAsset {
+public:
+    float timeScale = 1;
+    float enterDuration = 1;
+    Ease enterEase = Ease::Linear;
+    // It never leaves the factor.
+    bool infinite = false;
+    float duration = 3;
+    float exitDuration = 1;
+    Ease exitEase = Ease::Linear;
+    float exitTimeScale = 1;
+
+    void Read(RecordReader& in) override;
+};
+
+// A hero's great move, which charges during play and is set off with a tap. Times are in seconds.
+class UltimateData : public IdentifiedAsset {
+public:
+    std::string title;
+    std::string description;
+    Sprite sprite;
+    float chargeDuration = 20;
+    float duration = 5;
+    const SlowMotionData* slowMotionData = nullptr;
+    const TemplateAsset* iconAnimationTemplate = nullptr;
+    // Where it appears, unless it does so on the hero.
+    Vec3 sceneCenter{181, 1.2f, 0};
+    float delayBeforeSpawningUltimate = 1;
+
+    // Translated, with the primary stat in its placeholder.
+    std::string Description(const LocalizationManager& localizer) const;
+    virtual std::string PrimaryStatLabel() const { return "PRIMARY_STAT"; }
+    virtual IUltimate& SpawnUltimate(Hero& hero) const = 0;
+
+    void Read(RecordReader& in) override;
+};
+
+}  // namespace quenvald
