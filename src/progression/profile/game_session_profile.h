@@ -1,0 +1,47 @@
+#pragma once
+
+#include <deque>
+#include <utility>
+
+#include "progression/profile/profiles.h"
+
+namespace quenvald {
+
+// A campaign run in progress, kept so that it can be resumed. Its members are the saved record's own fields under the
+// names that the hero's stat sheet uses.
+class GameSessionProfile final {
+public:
+    explicit GameSessionProfile(GameSessionSave_0_1& record) : content(record) {}
+
+    void AddReward(RewardProfile reward) { rewardProfiles.push_back(std::move(reward)); }
+    void AddAbility(AbilityProfile ability) { abilityProfiles.push_back(std::move(ability)); }
+    void ClearRewards() { rewardProfiles.clear(); }
+    void ClearAbilities() { abilityProfiles.clear(); }
+
+    GameSessionSave_0_1& content;
+    std::deque<RewardProfile>& rewardProfiles = content.rewards;
+    std::deque<AbilityProfile>& abilityProfiles = content.abilities;
+
+    bool& isActive = content.isActive;
+    // The last stage cleared.
+    int& stageIndex = content.stageIndex;
+    int& hp = content.hp;
+    int& baseHP = content.maxHp;
+    int& baseAttackPower = content.attackPower;
+    float& baseAttackSpeed = content.attackSpeed;
+    float& baseDefense = content.defense;
+    int& baseBulletCount = content.bulletCount;
+    bool& hasPierce = content.hasPierce;
+    float& criticalHitChance = content.criticalHitChance;
+    float& criticalHitDamage = content.criticalHitDamage;
+    float& dodgeChance = content.dodgeChance;
+    int& currentAbilityPoolIndex = content.currentAbilityPoolIndex;
+    // The coins banked in this run.
+    int& softCurrency = content.softCurrency;
+    float& baseSoftCurrencyMultiplier = content.softCurrencyMultiplier;
+    int& reviveCount = content.reviveCount;
+    // In seconds.
+    int& sessionTime = content.sessionTime;
+};
+
+}  // namespace quenvald
