@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "progression/quests/quest_observer.h"
+
+namespace quenvald {
+
+class LoginQuestObserver;
+class NetworkTimeManager;
+
+// The clock of the daily quests, and the owner of the observers that count their objectives in every scene. A day ends
+// by the server's time alone, so a player who never reaches the server keeps the same day.
+class DailyQuestManager final : public Component {
+public:
+    DailyQuestManager();
+
+    void Construct(PlayerRegistry& playerRegistry, GearRegistry& gearRegistry, DailyQuestRegistry& dailyQuestRegistry,
+                   const Database& database, EventDispatcher& eventDispatcher,
+                   const NetworkTimeManager& networkTimeManager);
+    void Initialize();
+    // Starts a new day when the old one is over.
+    void Refresh();
+
+    void Update() override { Refresh(); }
+    void FocusChanged(bool focused) override;
+
+private:
+    template <class Observer>
+    Observer& AddObserver();
+
+    bool ResetIfOver();
+    void OnQuestComplete(const std::string& objectiveId);
+
+    QuestServices _services;
+    const NetworkTimeManager* _networkTimeManager = nullptr;
+    std::vector<std::unique_ptr<QuestObserver>> _observers;
+    LoginQuestObserver* _loginObserver = nullptr;
+    bool _initialized = false;
+    bool _hasSeenServerTime = false;
+};
+
+}  // namespace quenvald
