@@ -1,5 +1,7 @@
 #include "framework/widgets/page_controller.h"
 
+#include "framework/utilities/transform_utils.h"
+
 namespace quenvald {
 
 void PageIconController::SetFocused(bool focused) {
@@ -8,9 +10,7 @@ void PageIconController::SetFocused(bool focused) {
 }
 
 void PageController::Initialize() {
-    for (const auto& child : container->Children()) {
-        child->Destroy();
-    }
+    TransformUtils::RemoveAllChildren(*container);
     _pageIcons.clear();
 }
 
