@@ -66,7 +66,7 @@ void Localization::SetForcedLanguage(std::string language) {
 std::string Localization::GetTranslation(const std::string& key) {
     if (_languageIndex == -1 || !_forcedLanguage.empty()) Init();
     if (_languageIndex != -1) {
-        const auto& texts = actualPool->localizationDictionaries.at(_languageIndex).dictionaries;
+        const auto& texts = actualPool->localizationDictionaries.at(_languageIndex);
         if (const std::string* text = texts.Find(key)) return *text;
     }
     Log::Info("Key <color=cyan>{}</color> NOT founded", key);
@@ -84,17 +84,14 @@ std::string Localization::GetTranslation(const std::string& key, const std::stri
         Log::Info("English not found");
         return {};
     }
-    if (const std::string* text = table->dictionaries.Find(key)) return *text;
+    if (const std::string* text = table->Find(key)) return *text;
     Log::Info("Key <color=cyan>{}</color> not founded for language {}", key, language);
     return key;
 }
 
 void Localization::GenerateKeyArray() {
     if (!actualPool || actualPool->localizationDictionaries.empty()) return;
-    dictionnaryKeys.clear();
-    for (const auto& [key, text] : actualPool->localizationDictionaries.front().dictionaries) {
-        dictionnaryKeys.push_back(key);
-    }
+    dictionnaryKeys = actualPool->localizationDictionaries.front().keys;
 }
 
 void Localization::Init() {

@@ -24,10 +24,11 @@ std::string LanguageOf(const ContentFile& file) {
 }
 
 void ReadTexts(RecordReader& in, const std::string& path, LocalizationDictionaries& table,
-               OrderedMap<std::string, std::string>& fileOfKey) {
+               std::map<std::string, std::string>& fileOfKey) {
     for (const std::string& key : in.FieldNames()) {
-        if (!fileOfKey.Add(key, path)) in.faults.Add(key, "duplicate of a text in " + fileOfKey[key]);
+        if (!fileOfKey.emplace(key, path).second) in.faults.Add(key, "duplicate of a text in " + fileOfKey[key]);
         in.Field(key, table.dictionaries[key]);
+        table.keys.push_back(key);
     }
 }
 
@@ -35,7 +36,7 @@ LocalizationDictionaries ReadLanguage(const std::string& language, const std::ve
                                       std::vector<std::string>& faults) {
     LocalizationDictionaries table;
     table.language = language;
-    OrderedMap<std::string, std::string> fileOfKey;
+    std::map<std::string, std::string> fileOfKey;
     for (const ContentFile* file : files) {
         try {
             ContentLoader::LoadRecord(*file, {},
@@ -49,6 +50,11 @@ LocalizationDictionaries ReadLanguage(const std::string& language, const std::ve
 
 }  // namespace
 
+const std::string* LocalizationDictionaries::Find(const std::string& key) const {
+    const auto found = dictionaries.find(key);
+    return found == dictionaries.end() ? nullptr : &found->second;
+}
+
 const LocalizationDictionaries* LocalizationPool::FindLanguage(std::string_view language) const {
     const auto found = std::ranges::find(localizationDictionaries, language, &LocalizationDictionaries::language);
     return found == localizationDictionaries.end() ? nullptr : &*found;
@@ -56,7 +62,7 @@ const LocalizationDictionaries* LocalizationPool::FindLanguage(std::string_view 
 
 bool LocalizationPool::HasKey(const std::string& key) const {
     const LocalizationDictionaries* english = FindLanguage(EnglishCode);
-    return english && english->dictionaries.Find(key);
+    return english && english->Find(key);
 }
 
 LocalizationPool LoadLocalizationPool() {

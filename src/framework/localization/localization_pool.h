@@ -2,9 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
-
-#include "platform/core/ordered_map.h"
 
 namespace quenvald {
 
@@ -12,13 +11,18 @@ struct ContentFile;
 
 inline const std::string EnglishCode = "EN";
 
-// The texts of one language, by key and in the order in which they were written.
+// The texts of one language.
 struct LocalizationDictionaries {
     // In capitals: "EN", "ZH-CN".
     std::string language;
     // Whether it can become the current language.
     bool isIncluded = true;
-    OrderedMap<std::string, std::string> dictionaries;
+    std::unordered_map<std::string, std::string> dictionaries;
+    // In the order in which they were written.
+    std::vector<std::string> keys;
+
+    // Null for a key that is not there.
+    const std::string* Find(const std::string& key) const;
 };
 
 // Every text that the player reads. Each language is a folder of content/text, named by its code in lower case, and
