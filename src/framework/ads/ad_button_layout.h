@@ -7,8 +7,8 @@
 
 namespace quenvald {
 
-// The video icon and a caption that names the reward. Violet is the colour of every advertisement's offer.
+// The video icon and a caption that names the reward.
 AdButton& AddAdButton(SceneObject& parent, std::string name, const std::string& key,
-                      Vec2 size = kit::ButtonSize::Medium, kit::Tone tone = kit::Tone::Violet);
+                      Vec2 size = kit::ButtonSize::Medium, kit::Tone tone = kit::Tone::Blue);
 
 }  // namespace quenvald
