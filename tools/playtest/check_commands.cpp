@@ -1,0 +1,59 @@
+#include <cstdio>
+
+#include <fmt/format.h>
+
+#include "platform/scene/world.h"
+#include "playtest/audit.h"
+#include "playtest/commands.h"
+
+namespace quenvald {
+namespace {
+
+constexpr float Patience = 30;
+
+void Expect(bool holds, const Tester& tester) {
+    if (!holds) throw PlayError(fmt::format("not so; the screen reads: {}", fmt::join(tester.VisibleTexts(), " | ")));
+}
+
+void Await(Tester& tester, Words& words) {
+    const std::string name = words.Rest();
+    constexpr float Glance = 0.1f;
+    for (float waited = 0; !tester.CanTap(name) && waited < Patience; waited += Glance) {
+        tester.Wait(Glance);
+    }
+    Expect(tester.CanTap(name), tester);
+}
+
+void Audit(Tester& /*tester*/, Words& /*words*/) {
+    const std::vector<std::string> faults = AuditScreen();
+    if (!faults.empty()) throw PlayError(fmt::to_string(fmt::join(faults, "\n")));
+}
+
+void Dump(Tester& tester, Words& /*words*/) {
+    fmt::print("{}\n", tester.Dump());
+    // Whoever drives the game through a pipe is waiting for this line.
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+std::vector<Command> CheckCommands() {
+    return {
+        {"expect", "NAME", "fails unless the object is on screen",
+         [](Tester& tester, Words& words) { Expect(tester.Sees(words.Rest()), tester); }},
+        {"expect-no", "NAME", "fails if the object is on screen",
+         [](Tester& tester, Words& words) { Expect(!tester.Sees(words.Rest()), tester); }},
+        {"expect-text", "TEXT", "fails unless a visible text contains this one",
+         [](Tester& tester, Words& words) { Expect(tester.Reads(words.Rest()), tester); }},
+        {"expect-no-text", "TEXT", "fails if a visible text contains this one",
+         [](Tester& tester, Words& words) { Expect(!tester.Reads(words.Rest()), tester); }},
+        {"expect-scene", "NAME", "fails unless this scene is loaded",
+         [](Tester& tester, Words& words) { Expect(TheWorld().SceneName() == words.Word(), tester); }},
+        {"await", "NAME", "waits up to 30 s until the object can be tapped", Await},
+        {"audit", "", "fails on small targets, small or overflowing texts and raw text keys", Audit},
+        {"dump", "", "prints the scene, its texts and its targets as one line of JSON", Dump},
+        {"screenshot", "FILE", "writes a PNG", [](Tester& tester, Words& words) { tester.Screenshot(words.Rest()); }},
+    };
+}
+
+}  // namespace quenvald

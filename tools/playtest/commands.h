@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "playtest/tester.h"
+#include "playtest/words.h"
+
+namespace quenvald {
+
+struct Command {
+    std::string_view name;
+    std::string_view arguments;
+    std::string_view help;
+    void (*run)(Tester& tester, Words& words);
+};
+
+// What a player does.
+std::vector<Command> FingerCommands();
+// What a player sees.
+std::vector<Command> CheckCommands();
+// What happens around the game: clocks, the network, the process.
+std::vector<Command> WorldCommands();
+
+}  // namespace quenvald
