@@ -127,7 +127,7 @@ private:
     DiskFileSystem _files;
     Display _display;
     std::unique_ptr<AudioDevice> _audio = OpenSdlAudioDevice();
-    std::unique_ptr<IVibrator> _vibrator = OpenSdlVibrator();
+    std::unique_ptr<IVibrator> _vibrator = OpenSystemVibrator();
     std::unique_ptr<IHttpClient> _http = MakeCurlHttpClient();
     SystemClock _clock;
     RandomGenerator _entropy = UnpredictableGenerator();
