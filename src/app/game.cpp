@@ -6,7 +6,7 @@
 namespace quenvald {
 
 void StartGame(const GameOptions& /*options*/) {
-    TheWorld().DefineScene("Boot", kit::BuildGallery);
+    TheWorld().DefineScene("Boot", BuildGallery);
     LoadScene("Boot");
 }
 
