@@ -25,7 +25,8 @@ void RunLine(Tester& tester, const std::string& line) {
     if (name.starts_with('#')) return;
 
     static const std::vector<Command> commands = AllCommands();
-    const auto command = std::find_if(commands.begin(), commands.end(), [&](auto& known) { return known.name == name; });
+    const auto command =
+        std::find_if(commands.begin(), commands.end(), [&](auto& known) { return known.name == name; });
     if (command == commands.end()) throw PlayError("unknown command");
     command->run(tester, words);
     if (!words.AtEnd()) throw PlayError("too many arguments");
