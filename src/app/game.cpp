@@ -1,13 +1,41 @@
 #include "app/game.h"
 
+#include "app/boot_context.h"
+#include "app/project_context.h"
+#include "framework/context/scene_names.h"
 #include "platform/kit/gallery.h"
-#include "platform/scene/world.h"
+#include "platform/kit/kit.h"
 
 namespace quenvald {
+namespace {
 
-void StartGame(const GameOptions& /*options*/) {
-    TheWorld().DefineScene("Boot", BuildGallery);
-    LoadScene("Boot");
+void BuildBootScene(SceneObject& root, const Template& project) {
+    kit::AddBackdrop(kit::AddCanvas(root, "UICanvas", kit::Layer::Screen));
+
+    auto& context = root.AddChild("BootContext").Add<BootContext>();
+    context.projectContextTemplate = project;
+    context.waitForProjectInitialized = true;
+    context.mainScene = SceneNames::MainMenu;
+    context.campaignActionScene = SceneNames::Campaign;
+}
+
+void BuildGalleryScene(SceneObject& root) {
+    BuildGallery(root);
+    root.AddChild("Context").Add<Context>();
+}
+
+}  // namespace
+
+void StartGame(const GameOptions& options) {
+    const Template project{"ProjectContext", [options, content = LoadGameContent()](SceneObject& root) {
+                               root.Add<ProjectContext>(content, options);
+                           }};
+
+    World& world = TheWorld();
+    world.DefineScene(SceneNames::Boot, [project](SceneObject& root) { BuildBootScene(root, project); });
+    world.DefineScene(SceneNames::MainMenu, BuildGalleryScene);
+    world.DefineScene(SceneNames::Campaign, BuildGalleryScene);
+    LoadScene(SceneNames::Boot);
 }
 
 }  // namespace quenvald

@@ -1,0 +1,11 @@
+#include "app/game_content.h"
+
+namespace quenvald {
+
+GameContent LoadGameContent() {
+    GameContent content;
+    content.texts = LoadLocalizationPool();
+    return content;
+}
+
+}  // namespace quenvald

@@ -1,0 +1,124 @@
+#include "app/project_context.h"
+
+#include "framework/ads/game_ads_manager.h"
+#include "framework/context/ui_canvas_camera.h"
+#include "framework/events/event_dispatcher.h"
+#include "framework/events/game_events.h"
+#include "framework/localization/localization_manager.h"
+#include "framework/localization/text_ids.h"
+#include "framework/network_time/network_time_manager.h"
+#include "framework/save/save_manager.h"
+#include "framework/save/save_records.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/views/error_message_controller.h"
+#include "framework/views/global_views_layout.h"
+#include "platform/app/application.h"
+#include "platform/core/random.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/graphics.h"
+#include "platform/kit/containers.h"
+#include "platform/scene/world.h"
+#include "platform/sdk/sdks.h"
+#include "platform/time/clock.h"
+#include "platform/ui/canvas.h"
+
+namespace quenvald {
+namespace {
+
+// The generator's own start goes into the seed too, so that a simulated machine's seed still tells its runs apart.
+void SeedFromClock() {
+    const auto ticks = static_cast<std::uint64_t>(Clock::LocalNow().Ticks());
+    Random::Seed(static_cast<int>(static_cast<std::uint32_t>(ticks ^ Random::Global().NextBits())));
+}
+
+template <class Layout>
+auto& CreateHidden(Layout layout) {
+    auto& view = Assemble(layout);
+    view.Hide();
+    return view;
+}
+
+}  // namespace
+
+ProjectContext::~ProjectContext() {
+    // Each service may use those made before it.
+    while (!_services.empty()) {
+        _services.pop_back();
+    }
+}
+
+void ProjectContext::OnLocatorCreated(ServiceLocator& /*services*/) {
+    SeedFromClock();
+    CreateSystemCanvas();
+    CreateServices();
+    LoadPlayer();
+    CreateGlobalViews();
+
+    IPellix& pellix = App().sdks->pellix;
+    pellix.OnInitialized.Subscribe(*this, &ProjectContext::NotifyInitialized);
+    pellix.Start();
+    Service<EventDispatcher>().Dispatch(LoginEvent{});
+}
+
+void ProjectContext::CreateSystemCanvas() {
+    SceneObject& canvas = kit::AddCanvas(SceneRoot(), "SystemCanvas", kit::Layer::System);
+    canvas.KeepAcrossScenes();
+    _systemCanvas = &canvas.Get<Canvas>();
+    UseSceneCamera();
+    Register(CreateHidden([&]() -> auto& { return BuildErrorPopUp(canvas); }));
+}
+
+void ProjectContext::CreateServices() {
+    _saveManager = &Object().Add<SaveManager>();
+    auto& localization = Object().Add<LocalizationManager>();
+    localization.translationPool = std::move(_content.texts);
+
+    auto& networkTime = Register(Object().AddChild("NetworkTime").Add<NetworkTimeManager>());
+    networkTime.Initialize(localization, Service<ErrorMessageController>());
+    Create<Database>(_content.catalog);
+
+    auto& events = Create<EventDispatcher>();
+    Create<GameAdsManager>(events).OnAdUnavailable.Subscribe(*this, &ProjectContext::OnAdUnavailable);
+    localization.Initialize();
+    Register(localization);
+    Register(Object().Add<SoundManager>());
+}
+
+void ProjectContext::LoadPlayer() {
+    SaveInfo saveInfo;
+    _saveManager->TryLoad(Create<PlayerSave_0_5>(), saveInfo);
+
+    if (saveInfo.HasMigrated) {
+        Service<EventDispatcher>().Dispatch(MigrationEvent{{}, saveInfo.PreviousVersion, saveInfo.CurrentVersion});
+    }
+    if (saveInfo.WasDamaged) ShowError("UI_Save_Damaged_Title", "UI_Save_Damaged_Description");
+}
+
+void ProjectContext::CreateGlobalViews() {
+    SceneObject& canvas = _systemCanvas->Object();
+    _pleaseWait = &CreateHidden([&]() -> auto& { return BuildPleaseWait(canvas); });
+}
+
+void ProjectContext::OnContextLoaded() {
+    UseSceneCamera();
+    Graphics& graphics = *App().graphics;
+    if (graphics.tier != GraphicsTier::High) graphics.antiAliasingSamples = 0;
+    Service<NetworkTimeManager>().OnContextLoaded();
+}
+
+void ProjectContext::UseSceneCamera() {
+    if (const auto* marker = FindComponent<UICanvasCamera>()) _systemCanvas->worldCamera = marker->cameraObject;
+}
+
+void ProjectContext::ShowError(const std::string& titleKey, const std::string& descriptionKey) {
+    const auto& texts = Service<LocalizationManager>();
+    Service<ErrorMessageController>().Show(ErrorMessageController::Parameters{
+        texts.GetTranslation(titleKey), texts.GetTranslation(descriptionKey),
+        texts.GetTranslation(TextIDs::OkayButtonLabel)});
+}
+
+void ProjectContext::OnAdUnavailable() {
+    ShowError(TextIDs::AdUnavailableTitle, TextIDs::AdUnavailableDescription);
+}
+
+}  // namespace quenvald
