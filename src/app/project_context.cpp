@@ -11,7 +11,8 @@
 #include "framework/save/save_records.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/views/error_message_controller.h"
-#include "framework/views/global_views_layout.h"
+#include "framework/views/global_view_layouts.h"
+#include "framework/views/please_wait_controller.h"
 #include "platform/app/application.h"
 #include "platform/core/random.h"
 #include "platform/graphics/camera.h"
@@ -111,10 +112,8 @@ void ProjectContext::UseSceneCamera() {
 }
 
 void ProjectContext::ShowError(const std::string& titleKey, const std::string& descriptionKey) {
-    const auto& texts = Service<LocalizationManager>();
-    Service<ErrorMessageController>().Show(ErrorMessageController::Parameters{
-        texts.GetTranslation(titleKey), texts.GetTranslation(descriptionKey),
-        texts.GetTranslation(TextIDs::OkayButtonLabel)});
+    Service<ErrorMessageController>().Show(
+        ErrorMessageController::Notice(Service<LocalizationManager>(), titleKey, descriptionKey));
 }
 
 void ProjectContext::OnAdUnavailable() {

@@ -1,0 +1,37 @@
+#include "framework/ads/game_ads_manager.h"
+#include "framework/context/service_locator.h"
+#include "platform/storage/data_folder.h"
+#include "support/game_test.h"
+#include "support/log_watch.h"
+
+namespace quenvald {
+namespace {
+
+using StartUpTest = GameTest;
+
+TEST_F(StartUpTest, TheSystemCanvasOutlastsTheBootScene) {
+    Start();
+    EXPECT_EQ(TheWorld().SceneName(), "Boot");
+    const Handle<SceneObject> canvas = FindObject("SystemCanvas");
+    Wait(1);
+    EXPECT_NE(TheWorld().SceneName(), "Boot");
+    EXPECT_TRUE(canvas);
+
+    sdkConditions.adsAvailable = false;
+    FindComponent<ServiceLocator>()->Resolve<GameAdsManager>()->ShowRewarded({}, "FreeRevive");
+    Play("wait 1\nexpect Error\naudit\ntap Error//Close\nexpect-no Error");
+}
+
+TEST_F(StartUpTest, APlayerWhoseSaveIsDamagedIsToldSo) {
+    Start();
+    Quit();
+    ASSERT_FALSE(DataFolder(files).Replace("save.json", "{\"playerLevel\":"));
+
+    const LogWatch log;
+    Start();
+    Play("wait 1\nexpect-text Save Damaged\naudit");
+    EXPECT_EQ(DataFolder(files).Size("save.json.aside-1"), 15U);
+}
+
+}  // namespace
+}  // namespace quenvald
