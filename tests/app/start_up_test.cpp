@@ -19,7 +19,7 @@ TEST_F(StartUpTest, TheSystemCanvasOutlastsTheBootScene) {
 
     sdkConditions.adsAvailable = false;
     FindComponent<ServiceLocator>()->Resolve<GameAdsManager>()->ShowRewarded({}, "FreeRevive");
-    Play("wait 1\nexpect Error\naudit\ntap Error//Close\nexpect-no Error");
+    Play("wait 1\nexpect ErrorPopUp\naudit\ntap ErrorPopUp//Close\nexpect-no ErrorPopUp");
 }
 
 TEST_F(StartUpTest, APlayerWhoseSaveIsDamagedIsToldSo) {

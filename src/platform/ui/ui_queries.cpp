@@ -100,8 +100,7 @@ std::vector<TapTarget> UiSurvey::TapTargets() const {
         if (!object || std::ranges::find(tried, object) != tried.end()) continue;
         tried.push_back(object);
         const std::optional<Vec2> point = ReactsToPress(*object) ? TapPoint(*object) : std::nullopt;
-        const auto* own = object->Find<RectTransform>();
-        if (point) targets.push_back({object, (own ? own : entry.element)->WorldRect(), *point});
+        if (point) targets.push_back({object, entry.element->Object().ToWorld().MapBounds(HitRect(entry)), *point});
     }
     return targets;
 }
