@@ -21,7 +21,7 @@ public:
     // Applies every step that is due.
     void Refresh();
 
-    void Update() override { Refresh(); }
+    void Update() override;
     void FocusChanged(bool focused) override;
 
 private:

@@ -22,7 +22,7 @@ public:
     // The balance is below its maximum and the clock runs.
     bool IsRefilling(const IRefillableProfile& clock) const;
     bool IsRefilling() const;
-    // Until the next step, of a clock that is refilling. Negative when steps are overdue.
+    // Until the next step. Negative when steps are overdue, and zero for a clock that is not refilling.
     TimeSpan GetRemainingTime(const IRefillableProfile& clock) const;
 
     // Applies that many steps to a clock that is refilling. The wallet raises nothing for them.

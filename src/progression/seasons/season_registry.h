@@ -40,6 +40,7 @@ public:
     void AddProgress(int quantity);
     // 0 also when no tier is reached.
     int GetReachedTierIndex() const;
+    int GetReachedTierCount() const;
 
     bool IsClaimed(int tierIndex, bool isPremium) const;
     bool CanClaimAnyReward() const;

@@ -16,6 +16,7 @@ class ChapterRegistry;
 class CostResult;
 class Database;
 class EventDispatcher;
+class LocalizationManager;
 class PlayerRegistry;
 class RewardManager;
 class SeasonRegistry;
@@ -39,7 +40,8 @@ public:
     // After either kind of purchase.
     Signal<const std::vector<RewardInfo>&> OnRewardGranted;
 
-    void Initialize(IStore& store);
+    // Lists the catalog's products with the store, under their translated titles.
+    void Initialize(IStore& store, const LocalizationManager& localizer);
     bool IsReady() const { return _isReady; }
 
     // The context tells analytics where the purchase began. While the store is not ready, it fails inside this call.
@@ -48,8 +50,8 @@ public:
     void Buy(const BuyableBundleData& bundle, bool isFree);
 
     ProductInfo GetProductInfo(const std::string& productId);
-    // Fills in what every purchase event says: the product, its price in the store and the context.
-    void Describe(PurchaseEvent& event, const std::string& productId, const std::string& context) const;
+    // What every purchase event says: the product, its price in the store and the context.
+    PurchaseEvent DescribePurchase(const std::string& productId, const std::string& context) const;
 
 private:
     void OnInitializeSuccess() override;

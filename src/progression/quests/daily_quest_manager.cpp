@@ -1,0 +1,78 @@
+#include "progression/quests/daily_quest_manager.h"
+
+#include <utility>
+
+#include "framework/events/event_dispatcher.h"
+#include "framework/events/game_events.h"
+#include "framework/network_time/network_time_manager.h"
+#include "framework/utilities/time_utils.h"
+#include "progression/quests/quest_observers.h"
+
+namespace quenvald {
+
+template <class Observer>
+Observer& DailyQuestManager::AddObserver() {
+    return static_cast<Observer&>(*_observers.emplace_back(std::make_unique<Observer>()));
+}
+
+DailyQuestManager::DailyQuestManager() {
+    AddObserver<ChestOpenedQuestObserver>();
+    AddObserver<CurrencySpentQuestObserver>();
+    AddObserver<GearCollectedQuestObserver>();
+    AddObserver<GearUpgradeQuestObserver>();
+    AddObserver<HeroLevelUpQuestObserver>();
+    _loginObserver = &AddObserver<LoginQuestObserver>();
+    AddObserver<PlayQuestObserver>();
+    AddObserver<TalentRollQuestObserver>();
+    AddObserver<PurchaseQuestObserver>();
+}
+
+void DailyQuestManager::Construct(PlayerRegistry& playerRegistry, GearRegistry& gearRegistry,
+                                  DailyQuestRegistry& dailyQuestRegistry, const Database& database,
+                                  EventDispatcher& eventDispatcher, const NetworkTimeManager& networkTimeManager) {
+    _services = {&playerRegistry, &gearRegistry, &dailyQuestRegistry, &database, &eventDispatcher};
+    _networkTimeManager = &networkTimeManager;
+}
+
+void DailyQuestManager::Initialize() {
+    _initialized = true;
+    for (const auto& observer : _observers) {
+        observer->Initialize(_services);
+    }
+
+    DailyQuestRegistry& registry = *_services.dailyQuestRegistry;
+    if (registry.DailyQuestProfile().Timestamp().empty()) registry.ResetDailyQuest();
+    _hasSeenServerTime = _networkTimeManager->HasNetworkTime();
+    Refresh();
+    registry.OnQuestComplete.Subscribe(*this, &DailyQuestManager::OnQuestComplete);
+}
+
+void DailyQuestManager::Refresh() {
+    if (!_initialized || !_networkTimeManager->HasNetworkTime()) return;
+
+    const bool isFirstCheck = !std::exchange(_hasSeenServerTime, true);
+    // The login was announced before the server had answered, so it went to a day that turns out to have been over.
+    if (ResetIfOver() && isFirstCheck) _loginObserver->OnLogin();
+}
+
+void DailyQuestManager::FocusChanged(bool focused) {
+    if (focused) Refresh();
+}
+
+bool DailyQuestManager::ResetIfOver() {
+    DailyQuestRegistry& registry = *_services.dailyQuestRegistry;
+    const DateTime serverNow = _networkTimeManager->Now();
+    if (registry.GetRemainingTime(serverNow) > TimeSpan{}) return false;
+
+    // By a device's clock that is a day behind, the new day would be over as it began, and so would every next one.
+    const TimeSpan dayLength = TimeSpan::FromHours(_services.database->Current().dailyQuestConfigData.duration);
+    const DateTime deviceNow = TimeUtils::GetDateFromFormattedTimestamp(TimeUtils::GetFormattedNow());
+    registry.ResetDailyQuest(serverNow - deviceNow < dayLength ? deviceNow : serverNow);
+    return true;
+}
+
+void DailyQuestManager::OnQuestComplete(const std::string& objectiveId) {
+    _services.eventDispatcher->Dispatch(DailyQuestCompleteEvent{{}, objectiveId});
+}
+
+}  // namespace quenvald

@@ -1,0 +1,94 @@
+#include "progression/seasons/season_manager.h"
+
+#include "framework/catalog/database.h"
+#include "framework/network_time/network_time_manager.h"
+#include "progression/catalog/currency_data.h"
+#include "progression/catalog/database_config.h"
+#include "progression/catalog/season_data.h"
+#include "progression/catalog/unlock_data.h"
+#include "progression/rewards/reward_manager.h"
+#include "progression/rewards/unlock_manager.h"
+#include "progression/seasons/season_registry.h"
+#include "progression/wallet/player_registry.h"
+
+namespace quenvald {
+namespace {
+
+constexpr int NeverJoined = 0;
+
+}  // namespace
+
+void SeasonManager::Construct(PlayerRegistry& playerRegistry, SeasonRegistry& seasonRegistry, const Database& database,
+                              RewardManager& rewardManager, const UnlockManager& unlockManager,
+                              NetworkTimeManager& networkTimeManager) {
+    _playerRegistry = &playerRegistry;
+    _seasonRegistry = &seasonRegistry;
+    _database = &database;
+    _rewardManager = &rewardManager;
+    _unlockManager = &unlockManager;
+    _networkTimeManager = &networkTimeManager;
+}
+
+void SeasonManager::Initialize() {
+    _initialized = true;
+    _playerRegistry->OnCurrencyGranted.Subscribe(*this, &SeasonManager::OnCurrencyGranted);
+    // Server time usually arrives after the menu has started. Acting the moment it does leaves no gap in which points
+    // could go to a season that is over.
+    _networkTimeManager->OnDateTimeReceived.Subscribe(*this, &SeasonManager::Refresh);
+    Refresh();
+}
+
+void SeasonManager::Destroy() {
+    if (!_initialized) return;
+    _initialized = false;
+    _playerRegistry->OnCurrencyGranted.UnsubscribeAll(*this);
+    _networkTimeManager->OnDateTimeReceived.UnsubscribeAll(*this);
+}
+
+void SeasonManager::Refresh() {
+    if (!_initialized || !_networkTimeManager->HasNetworkTime()) return;
+
+    const SeasonInfo info = _seasonRegistry->GetSeasonInfo();
+    const int joined = _seasonRegistry->SeasonProfile().SeasonId();
+    const int open = info.OpenSeasonNumber();
+    // A save from a season that the calendar has not reached plays on, and falls into step when this season ends.
+    if (joined == open || (joined > open && !info.HasEnded())) return;
+
+    const bool isUnlocked = _unlockManager->HasRequirements(_database->Current().unlockData.seasonRequirement);
+    if (joined != NeverJoined && isUnlocked) CompleteSeason(info);
+    _seasonRegistry->JoinSeason(open);
+}
+
+void SeasonManager::CompleteSeason(SeasonInfo info) {
+    // The player may have been away for any number of seasons.
+    info.seasonNumber = _seasonRegistry->SeasonProfile().SeasonId();
+    GrantUnclaimedRewards();
+    OnSeasonComplete.Raise(info, _rewards, _premiumRewards);
+}
+
+void SeasonManager::GrantUnclaimedRewards() {
+    _rewards.clear();
+    _premiumRewards.clear();
+
+    ISeasonProfile& season = _seasonRegistry->SeasonProfile();
+    const bool hadPass = season.PremiumSeasonId() == season.SeasonId();
+    const int reached = _seasonRegistry->GetReachedTierCount();
+    for (int index = 0; index < reached; ++index) {
+        const SeasonTrackItemData& tier =
+            _database->Current().seasonConfigData.trackItems[static_cast<std::size_t>(index)];
+        if (!_seasonRegistry->IsClaimed(index, false)) Grant(*tier.freeBundle, _rewards);
+        if (hadPass && !_seasonRegistry->IsClaimed(index, true)) Grant(*tier.premiumBundle, _premiumRewards);
+    }
+}
+
+void SeasonManager::Grant(const BundleData& bundle, std::vector<RewardInfo>& granted) {
+    const std::vector<RewardInfo> rewards = _rewardManager->GrantRewardFromBundle(bundle);
+    granted.insert(granted.end(), rewards.begin(), rewards.end());
+}
+
+void SeasonManager::OnCurrencyGranted(const CurrencyInfo& grant) {
+    const bool isPoints = grant.currencyId == _database->Current().seasonConfigData.progressionCurrencyType->id;
+    if (isPoints && _seasonRegistry->CanCountPoints()) _seasonRegistry->AddProgress(grant.quantity);
+}
+
+}  // namespace quenvald
