@@ -30,6 +30,7 @@ void RunLine(Tester& tester, const std::string& line) {
     if (command == commands.end()) throw PlayError("unknown command");
     command->run(tester, words);
     if (!words.AtEnd()) throw PlayError("too many arguments");
+    tester.CheckPictures();
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/graphics/camera.h"
+#include "platform/graphics/picture_library.h"
+#include "platform/graphics/sprite_renderer.h"
 #include "platform/scene/world.h"
 #include "platform/storage/json.h"
 #include "platform/text/label.h"
 #include "platform/text/world_label.h"
+#include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui.h"
 
@@ -58,7 +61,19 @@ std::optional<Vec2> FindTapPoint(std::string_view name) {
     return std::nullopt;
 }
 
+template <class Holder>
+void ReadPicturesOf() {
+    for (const Holder* holder : FindComponents<Holder>()) {
+        if (holder->sprite && holder->IsActiveAndEnabled()) Pictures().Info(holder->sprite);
+    }
+}
+
 }  // namespace
+
+void Tester::CheckPictures() const {
+    ReadPicturesOf<Image>();
+    ReadPicturesOf<SpriteRenderer>();
+}
 
 void Tester::Seed(std::uint64_t seed) {
     entropy = RandomGenerator(seed);

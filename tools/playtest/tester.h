@@ -46,6 +46,8 @@ public:
     std::vector<std::string> VisibleTexts() const;
     // One line of JSON: the scene, the visible texts and all that can be tapped.
     std::string Dump() const;
+    // Throws the ContentError that drawing would, for a picture in use that is missing or broken.
+    void CheckPictures() const;
 
     // From canvas units to the fractions of the screen that the finger takes.
     static Vec2 Fraction(Vec2 canvasPoint) { return canvasPoint / App().screen.CanvasSize(); }

@@ -15,6 +15,7 @@
 #include "platform/sdk/sdks.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/font.h"
 #include "platform/tween/tweener.h"
 #include "platform/ui/ui.h"
 
@@ -36,6 +37,7 @@ Application::Claim::~Claim() {
 
 Application::Application(AppSettings appSettings, const Devices& hostDevices)
     : settings(std::move(appSettings)), devices(hostDevices), screen(settings.screen) {
+    LoadFonts();
     random = std::make_unique<RandomStreams>(devices.entropy);
     dataFolder = std::make_unique<DataFolder>(devices.files);
     preferences = std::make_unique<Preferences>(*dataFolder);
@@ -53,7 +55,7 @@ Application::Application(AppSettings appSettings, const Devices& hostDevices)
 
 Application::~Application() {
     // Routines go before their owners, and objects before the systems that they use.
-    scheduler.reset();
+    scheduler->StopAll();
     world.reset();
 }
 

@@ -33,7 +33,10 @@ public:
     explicit operator bool() const { return !_life.expired(); }
 
     void operator()(Args... args) const {
-        if (*this) _call(*this, args...);
+        if (!*this) return;
+        // A lambda may clear or replace the delegate that holds it.
+        const std::shared_ptr<void> running = _lambda;
+        _call(*this, args...);
     }
 
     bool Targets(const Trackable& target) const { return *this && _target == &target; }

@@ -77,7 +77,7 @@ Window::Window(const WindowSettings& settings)
     if (settings.offscreen) return;
 
     SDL_SetWindowMinimumSize(_window.get(), MinWidth, MinHeight);
-    SetFullscreen(settings.fullscreen);
+    if (settings.fullscreen) SDL_SetWindowFullscreen(_window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_ShowWindow(_window.get());
 }
 
@@ -116,14 +116,6 @@ Vec2 Window::SizeInPixels() const {
     int height = 0;
     SDL_GetRendererOutputSize(_device.get(), &width, &height);
     return {width, height};
-}
-
-bool Window::IsFullscreen() const {
-    return (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-}
-
-void Window::SetFullscreen(bool fullscreen) {
-    SDL_SetWindowFullscreen(_window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 void Window::SetIcon(Bitmap icon) {

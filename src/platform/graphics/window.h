@@ -36,8 +36,6 @@ public:
     Vec2 Size() const;
     Vec2 SizeInPixels() const;
 
-    bool IsFullscreen() const;
-    void SetFullscreen(bool fullscreen);
     void SetIcon(Bitmap icon);
     // Has no effect without a graphics processor.
     void SetAntiAliasing(bool on);

@@ -70,9 +70,19 @@ private:
     void RunFrame(float elapsed) {
         _application.screen.size = _display.PictureSize();
         _application.RunFrame(elapsed);
-        _application.Draw();
-        _display.Paint(*_application.graphics);
-        _display.Present();
+        Draw();
+    }
+
+    void Draw() {
+        try {
+            _application.Draw();
+            _display.Paint(*_application.graphics);
+            _display.Present();
+        } catch (...) {
+            // Drawing changes nothing in the game, so a missing picture need not cost the player any progress.
+            _application.Quit();
+            throw;
+        }
     }
 
     // SDL reports the first finger on a touch screen as the mouse.

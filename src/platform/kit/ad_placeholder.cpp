@@ -1,5 +1,6 @@
 #include "platform/kit/ad_placeholder.h"
 
+#include "platform/app/application.h"
 #include "platform/kit/kit.h"
 #include "platform/time/time.h"
 
@@ -10,8 +11,8 @@ constexpr float OrbitRadius = 232;
 // In radians a second.
 constexpr float OrbitSpeed = 0.9f;
 constexpr float SwayDegrees = 14;
-// Clear of any notch.
-constexpr float TopMargin = 110;
+// From the top of the safe area.
+constexpr float TopMargin = 90;
 
 void AddCarousel(SceneObject& screen, AdPlaceholder& ad) {
     RectTransform& stage = AddElement(screen, "Carousel").PlaceCentre(Anchor::Centre, {0, -10}, Vec2(0));
@@ -28,6 +29,10 @@ void AddCarousel(SceneObject& screen, AdPlaceholder& ad) {
 void AdPlaceholder::Show(AdKind kind) {
     _elapsed = 0;
     rewardHint->SetActive(kind == AdKind::RewardedVideo);
+    const float notch = App().screen.topInset / App().screen.PixelsPerCanvasUnit();
+    for (RectTransform* control : topControls) {
+        control->SetAnchoredPosition({control->AnchoredPosition().x, -TopMargin - notch});
+    }
     ShowMoment();
     Object().SetActive(true);
 }
@@ -67,6 +72,7 @@ AdPlaceholder& BuildAdPlaceholder(SceneObject& canvas, PellixStandIn& pellix) {
     const IconButton close = AddIconButton(screen, "CloseAd", "icons/close", Tone::Red);
     close.root.PlaceCentre(Anchor::TopRight, {-80, -TopMargin}, close.root.Size());
     close.button.onClick.Subscribe(ad, &AdPlaceholder::Skip);
+    ad.topControls = {&timer.root, &close.root};
 
     const Ribbon ribbon = AddRibbon(screen, "Ribbon", {});
     ribbon.root.PlaceCentre(Anchor::Centre, {0, 380}, ribbon.root.Size());

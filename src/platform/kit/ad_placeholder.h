@@ -19,6 +19,8 @@ public:
     Label* countdown = nullptr;
     SceneObject* rewardHint = nullptr;
     std::vector<RectTransform*> treasures;
+    // Kept below any notch.
+    std::vector<RectTransform*> topControls;
 
     void Show(AdKind kind);
     void Skip() { Finish(false); }

@@ -12,11 +12,22 @@
 namespace quenvald {
 
 class Collider;
+class Component;
 class SceneObject;
 
 // The calls that a component can receive every frame.
 enum class Phase { FixedUpdate, Update, Animate, LateUpdate };
 inline constexpr std::size_t PhaseCount = 4;
+
+// An override has another type than the base's method or, when it is private, cannot be named at all.
+template <class T>
+concept InheritsFixedUpdate = std::same_as<decltype(&T::FixedUpdate), void (Component::*)()>;
+template <class T>
+concept InheritsUpdate = std::same_as<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+concept InheritsAnimate = std::same_as<decltype(&T::Animate), void (Component::*)()>;
+template <class T>
+concept InheritsLateUpdate = std::same_as<decltype(&T::LateUpdate), void (Component::*)()>;
 
 // One piece of behaviour or appearance on a scene object, made by SceneObject::Add. Its constructor cannot reach the
 // object yet; set-up belongs in Created.
@@ -56,7 +67,7 @@ public:
     virtual void LateUpdate() {}
 
     virtual void Disabled() {}
-    // Only after Created. All that is destroyed along with it is still there.
+    // Only after Created. What is destroyed along with it is still in memory, but handles to it may be null already.
     virtual void Destroyed() {}
 
     virtual void TriggerEntered(Collider& /*other*/) {}
@@ -74,38 +85,30 @@ private:
     friend class SceneObject;
     friend class World;
 
-    // An override has another type than the base's method or, when it is private, cannot be named at all.
     template <class T>
     static constexpr std::array<bool, PhaseCount> PhasesOf() {
-        using Inherited = void (Component::*)();
-        return {!requires {requires std::same_as<decltype(&T::FixedUpdate), Inherited>;
+        return {!InheritsFixedUpdate<T>, !InheritsUpdate<T>, !InheritsAnimate<T>, !InheritsLateUpdate<T>};
     }
-    , !requires { requires std::same_as<decltype(&T::Update), Inherited>; }
-    , !requires { requires std::same_as<decltype(&T::Animate), Inherited>; }
-    , !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; }
+
+    // Tells the component whatever it has not yet heard about its object's and its own state.
+    void CatchUp();
+    void JoinPhases();
+    void Start();
+    void Retire();
+
+    SceneObject* _object = nullptr;
+    std::array<bool, PhaseCount> _phases{};
+    std::array<Roster<Component>::Seat, PhaseCount> _phaseSeats;
+    Roster<Component>::Seat _startSeat;
+    std::uint32_t _routineEpoch = 0;
+    std::uint32_t _delayedCallEpoch = 0;
+    bool _enabled = true;
+    bool _wired = false;
+    bool _created = false;
+    bool _running = false;
+    bool _started = false;
+    bool _removed = false;
+    bool _retired = false;
 };
-}  // namespace quenvald
-
-// Tells the component whatever it has not yet heard about its object's and its own state.
-void CatchUp();
-void JoinPhases();
-void Start();
-void Retire();
-
-SceneObject* _object = nullptr;
-std::array<bool, PhaseCount> _phases{};
-std::array<Roster<Component>::Seat, PhaseCount> _phaseSeats;
-Roster<Component>::Seat _startSeat;
-std::uint32_t _routineEpoch = 0;
-std::uint32_t _delayedCallEpoch = 0;
-bool _enabled = true;
-bool _wired = false;
-bool _created = false;
-bool _running = false;
-bool _started = false;
-bool _removed = false;
-bool _retired = false;
-}
-;
 
 }  // namespace quenvald

@@ -36,6 +36,7 @@ bool Routine::Nested::await_suspend(Coroutine outer) const {
 }
 
 bool Routine::Resume(Coroutine coroutine) {
+    if (!coroutine) return false;
     promise_type& promise = coroutine.promise();
     if (promise.inner) {
         if (Resume(promise.inner)) {

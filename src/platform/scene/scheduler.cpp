@@ -48,7 +48,21 @@ void Scheduler::ResumeAtEndOfFrame() {
 }
 
 void Scheduler::Sweep() {
+    // They are freed only once the list is whole again, since their locals may start and stop others as they go.
+    for (Entry& entry : _entries) {
+        if (!entry.IsRunning()) _spent.push_back(std::move(entry.routine));
+    }
     std::erase_if(_entries, [](const Entry& entry) { return !entry.IsRunning(); });
+    _spent.clear();
+}
+
+void Scheduler::StopAll() {
+    while (!_entries.empty()) {
+        for (Entry& entry : _entries) {
+            entry.ended = true;
+        }
+        Sweep();
+    }
 }
 
 Scheduler::Entry* Scheduler::Find(std::uint64_t id) {

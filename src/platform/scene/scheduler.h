@@ -26,6 +26,8 @@ public:
 
     // Frees what has ended. It runs before objects are freed, so that a routine's locals never outlive its owner.
     void Sweep();
+    // Ends and frees every routine.
+    void StopAll();
 
 private:
     struct Entry {
@@ -49,6 +51,7 @@ private:
     const FrameClock& _clock;
     std::vector<Entry> _entries;
     std::vector<std::size_t> _dueAtFrameEnd;
+    std::vector<Routine> _spent;
     std::uint64_t _lastId = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/scene/world.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "platform/app/application.h"
@@ -18,6 +20,11 @@ public:
 private:
     Action _action;
 };
+
+bool HoldsLiveObject(const SceneObject* object) {
+    return !object->Life().expired() ||
+           std::ranges::any_of(object->Children(), [](const auto& child) { return HoldsLiveObject(child.get()); });
+}
 
 }  // namespace
 
@@ -66,8 +73,11 @@ void World::DestroyDoomed() {
         for (Component* component : components) {
             component->Retire();
         }
-        for (SceneObject* object : objects) {
-            Retire(*object);
+        // A hook may move an object into a branch that has had its turn, as by returning it to a pool.
+        while (std::ranges::any_of(objects, HoldsLiveObject)) {
+            for (SceneObject* object : objects) {
+                Retire(*object);
+            }
         }
         App().scheduler->Sweep();
 

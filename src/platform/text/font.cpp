@@ -91,6 +91,10 @@ void Font::Release::operator()(hb_font_t* shaper) const {
     hb_font_destroy(shaper);
 }
 
+void LoadFonts() {
+    GlyphFor(ReplacementCharacter);
+}
+
 const Glyph& GlyphFor(char32_t code) {
     static std::unordered_map<char32_t, Glyph> glyphs;
     const auto known = glyphs.find(code);

@@ -61,4 +61,7 @@ private:
 // so they are loaded once and outlast every application.
 const Glyph& GlyphFor(char32_t code);
 
+// Throws a ContentError for a missing font now, rather than at the first text.
+void LoadFonts();
+
 }  // namespace quenvald

@@ -69,5 +69,18 @@ TEST_F(SignalTest, AListenerMayDestroyTheSignal) {
     EXPECT_EQ(heard, "a");
 }
 
+TEST_F(SignalTest, AStoredCallbackMayReplaceItself) {
+    Delegate<> callback;
+    auto captured = std::make_shared<char>();
+    const std::weak_ptr<char> watched = captured;
+    callback = Delegate<>(a, [&, held = std::move(captured)] {
+        const std::weak_ptr<char> own = held;
+        callback = {};
+        EXPECT_FALSE(own.expired());
+    });
+    callback();
+    EXPECT_TRUE(watched.expired());
+}
+
 }  // namespace
 }  // namespace quenvald

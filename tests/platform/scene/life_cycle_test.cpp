@@ -107,6 +107,22 @@ TEST_F(LifeCycleTest, NestedAndChainedDestructionEndsEachComponentOnce) {
     EXPECT_EQ(SceneRoot().ChildCount(), 0U);
 }
 
+TEST_F(LifeCycleTest, WhatIsReturnedToAnAlreadyDestroyedPoolStillHearsOfItsEnd) {
+    SceneObject& pool = NewObject("Pool");
+    SceneObject& holder = NewObject("Holder");
+    SceneObject& borrowed = holder.AddChild("Borrowed");
+    Watch(borrowed, "b");
+    Witness& witness = Watch(holder, "a");
+    witness.actOn = "Destroyed";
+    witness.action = [&] { borrowed.SetParent(&pool); };
+    TakeNotes();
+
+    pool.Destroy();
+    holder.Destroy();
+    TheWorld().DestroyDoomed();
+    EXPECT_EQ(TakeNotes(), "aDisabled bDisabled aDestroyed bDestroyed ");
+}
+
 TEST_F(LifeCycleTest, ASceneLoadWaitsForTheEndOfTheFrameAndSparesWhatIsKept) {
     TheWorld().DefineScene("Next", [&](SceneObject& root) { Watch(root.AddChild("New"), "new"); });
     Witness& old = Watch(NewObject(), "old");

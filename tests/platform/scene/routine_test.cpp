@@ -38,6 +38,13 @@ struct Actor final : Component {
         Note('!');
     }
 
+    Routine Hold(std::shared_ptr<void> /*held*/) { co_await Seconds(100); }
+
+    Routine Skip() {
+        co_await Routine();
+        Note('k');
+    }
+
     Routine Fail() {
         co_await NextFrame;
         throw std::runtime_error("broken");
@@ -89,6 +96,24 @@ TEST_F(RoutineTest, ADelayedCallOutlastsDeactivationButNotDestruction) {
     EXPECT_FALSE(actor.StartRoutine(actor.Sleep(0)).IsRunning());
     Wait(1);
     EXPECT_EQ(notes, "x6 ");
+}
+
+TEST_F(RoutineTest, AnEmptyOneIsOverAtOnce) {
+    EXPECT_FALSE(actor.StartRoutine({}).IsRunning());
+    actor.StartRoutine(actor.Skip());
+    EXPECT_EQ(notes, "k0 ");
+}
+
+TEST_F(RoutineTest, TheLocalsOfAnEndedOneMayStartAndStopOthers) {
+    const auto onRelease = [](auto action) { return std::shared_ptr<void>(nullptr, [action](void*) { action(); }); };
+    actor.StartRoutine(actor.Hold(onRelease([&] { actor.StartRoutine(actor.Sleep(0)); }))).Stop();
+    Step(2);
+    EXPECT_EQ(notes, "s2 ");
+
+    // Also while the application dies without having quit.
+    const RoutineHandle other = actor.StartRoutine(actor.Sleep(100));
+    actor.StartRoutine(actor.Hold(onRelease([other] { other.Stop(); })));
+    Launch();
 }
 
 TEST_F(RoutineTest, AnExceptionReachesTheFrameLoopAndEndsTheRoutine) {
