@@ -33,6 +33,7 @@ public:
     void Created() override;
 
 private:
+    void KeepFormat();
     std::string FormatCost(std::string_view currencyId, int amount);
 
     std::string _costText;

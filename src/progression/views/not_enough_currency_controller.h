@@ -74,6 +74,7 @@ private:
     PaymentRequest TakeRequest();
 
     const CurrencyTypeData& NeededCurrency() const;
+    bool IsExchange() const;
     int Shortfall() const;
     const ProductData& FindMinimumViableIAP(int quantity) const;
 

@@ -8,7 +8,7 @@
 #include "progression/views/stat_info_controller.h"
 
 // The pieces that every screen with a price on it shares. Like the kit's, each is a named child of a sensible size;
-// its Transform() places it.
+// its Transform() places it. Add them within a template or an Assemble.
 namespace quenvald {
 
 // With a key, that caption stands before the price, as on the play button.
