@@ -54,6 +54,7 @@ void SaveManager::Register(IRegistry& registry) {
 
 bool SaveManager::Save() {
     if (!_saveData) return false;
+    OnSaving.Raise();
     const std::error_code error = Write();
     Report(error);
     _isDirty = static_cast<bool>(error);

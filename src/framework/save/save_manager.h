@@ -7,6 +7,7 @@
 
 #include "framework/save/save_files.h"
 #include "framework/save/save_version.h"
+#include "platform/core/signal.h"
 #include "platform/scene/component.h"
 
 namespace quenvald {
@@ -31,6 +32,9 @@ class SaveManager final : public Component {
 public:
     // The least real time between two automatic writes, in seconds.
     int autoSaveTime = 60;
+
+    // The last chance to finish a change that must not be written half done.
+    Signal<> OnSaving;
 
     // Call it once, with fresh records that live as long as the manager. A new player's are left as they are.
     void TryLoad(PlayerSave_0_5& save, SaveInfo& saveInfo);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/utilities/unique_id.h"
 #include "platform/core/math.h"
-#include "platform/core/random.h"
 
 namespace quenvald {
 namespace {
@@ -55,7 +55,7 @@ ChapterProfile& PlayerProfile::AddChapter() {
 }
 
 HeroProfile& PlayerProfile::AddHero(std::string_view heroId, int level) {
-    HeroProfile& hero = Append(_content.heroes, std::string(heroId) + "_" + Random::NewGuid());
+    HeroProfile& hero = Append(_content.heroes, std::string(heroId) + "_" + UniqueId::Get());
     hero.heroId = heroId;
     hero.level = level;
     return hero;

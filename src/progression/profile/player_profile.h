@@ -16,9 +16,9 @@ namespace quenvald {
 // The root of everything that is saved about the player. The registries change it and raise their OnChanged; everyone
 // else reads it as an IPlayerProfile. Nothing here raises an event.
 //
-// Start-up fits it to the catalog (see FitProfileToCatalog), so numbers are in range and a timestamp is empty or
-// parses. The lists may still hold ids that the catalog does not know, and an id twice: skip the former, and take the
-// first of the latter.
+// Start-up fits it to the catalog (see FitProfileToCatalog), so no count is negative and a timestamp is empty or
+// parses. The lists may still hold ids that the catalog does not know, and an id twice: skip the former, whose contents
+// are unchecked, and take the first of the latter.
 class PlayerProfile final {
 public:
     PlayerProfile() = default;

@@ -2,6 +2,7 @@
 
 namespace quenvald {
 
+class AbilityData;
 class ChapterRegistry;
 class DataAsset;
 class Database;
@@ -20,7 +21,7 @@ public:
 
     const UnlockRequirement* GetUnlockRequirement(const DataAsset* item) const;
     bool IsItemUnlocked(const DataAsset* item) const;
-    bool IsAbilityUnlocked(const DataAsset& ability) const;
+    bool IsAbilityUnlocked(const AbilityData& ability) const;
 
 private:
     const PlayerRegistry& _playerRegistry;

@@ -108,9 +108,11 @@ private:
     static PaymentRequest MakeRequest(const std::vector<CostInfo>& costs, PaymentCallback success, Delegate<> failure);
     void PayOrAsk(PaymentRequest request);
     bool TurnToNextShortfall(PaymentRequest& request) const;
-    void Pay(const PaymentRequest& request);
+    void Pay(PaymentRequest request);
+    void AnnounceSpending(const CostInfo& cost);
+    int GetShortfall(std::string_view currencyId, int quantity) const;
     float GetExchangeRate(std::string_view currencyId) const;
-    int GetExchangeCost(const std::string& currencyId, int quantity) const;
+    int GetExchangeCost(std::string_view currencyId, int quantity) const;
     int GetHardCurrencyNeeded(const PaymentRequest& request, std::size_t lastExchange) const;
     const std::string& HardCurrencyId() const;
 
