@@ -1,0 +1,30 @@
+#pragma once
+
+namespace quenvald {
+
+class AgentManager;
+class AssetKinds;
+class BounceBehaviorManager;
+class GameData;
+class Hero;
+class ProjectileBehaviorManager;
+class SceneObject;
+class Spawner;
+class ThwompBehaviorManager;
+
+// The managers that others listen to. The rest are only in the agent manager's list.
+struct EnemySystems {
+    AgentManager& agentManager;
+    Spawner& spawner;
+    BounceBehaviorManager& bouncers;
+    ThwompBehaviorManager& crushers;
+    ProjectileBehaviorManager& shooters;
+};
+
+// Adds the spawner, the agent manager and one manager for each kind of behaviour to a run's scene.
+EnemySystems AddEnemySystems(SceneObject& parent, const GameData& gameData, Hero& hero);
+
+// The kinds of behaviour and of projectile motion.
+void AddEnemyBehaviorKinds(AssetKinds& kinds);
+
+}  // namespace quenvald
