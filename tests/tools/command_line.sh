@@ -30,11 +30,13 @@ expect 1 "display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" 
 
 mkdir "$work/empty"
 expect 2 "error: " play "wait 1" --content "$work/empty"
-cp -r "$(dirname "$0")/../../content" "$work/no-art"
-rm -r "$work/no-art/art/ui"
-expect 2 "art/ui/" play "wait 1" --content "$work/no-art"
-expect 2 "art/ui/" env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 \
-    "$game" --data-dir "$work/data" --time-url "" --content "$work/no-art"
+cp -r "$(dirname "$0")/../../content" "$work/partial"
+rm -r "$work/partial/art/ui"
+expect 2 "art/ui/" play "wait 1" --content "$work/partial"
+expect 2 "art/ui/" env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa AUDIODEV=nothing timeout 60 \
+    "$game" --data-dir "$work/data" --time-url "" --content "$work/partial"
+rm "$work/partial/text/en/common.json"
+expect 2 "text/en/common.json" play "wait 1" --content "$work/partial"
 expect 2 "--now" play "" --now yesterday
 expect 1 "line 2: jump: unknown command" play $'# a comment\njump'
 expect 1 "is not a number" play "wait nan"

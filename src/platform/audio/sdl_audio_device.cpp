@@ -5,11 +5,14 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/audio/limiter.h"
 #include "platform/audio/sound_bank.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
+#include "platform/storage/file_descriptor.h"
 
 namespace quenvald {
 namespace {
@@ -119,15 +122,34 @@ private:
     bool _musicPaused = false;
 };
 
+// Without a sound card the system's drivers print a page of complaints, which would bury the game's own messages.
+class MutedStandardError final {
+public:
+    MutedStandardError() {
+        const FileDescriptor nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC));
+        if (_original && nowhere) dup2(nowhere.Number(), STDERR_FILENO);
+    }
+
+    ~MutedStandardError() {
+        if (_original) dup2(_original.Number(), STDERR_FILENO);
+    }
+
+private:
+    const FileDescriptor _original{fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)};
+};
+
+bool TryOpenAudio() {
+    const MutedStandardError muted;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudioDevice(SoundFormat::SampleRate, AUDIO_F32SYS, 1, BufferSamples, nullptr, 0) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenSdlAudioDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudioDevice(SoundFormat::SampleRate, AUDIO_F32SYS, 1, BufferSamples, nullptr, 0) == 0) {
-            return std::make_unique<SdlAudioDevice>();
-        }
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    if (TryOpenAudio()) return std::make_unique<SdlAudioDevice>();
     Log::Info("playing without sound: {}", SDL_GetError());
     return std::make_unique<SilentAudioDevice>();
 }

@@ -1,0 +1,17 @@
+#include "app/english_files.h"
+
+#include <sstream>
+
+#include "platform/core/errors.h"
+#include "platform/storage/content.h"
+
+namespace quenvald {
+
+void CheckEnglishFiles() {
+    std::istringstream files(QUENVALD_ENGLISH_FILES);
+    for (std::string file; std::getline(files, file, ':');) {
+        if (!Content::Exists(file)) throw ContentError(Content::PathOf(file) + " is missing");
+    }
+}
+
+}  // namespace quenvald
