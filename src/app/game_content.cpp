@@ -1,14 +1,51 @@
 #include "app/game_content.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "app/english_files.h"
+#include "platform/graphics/picture_library.h"
+#include "platform/storage/content.h"
+#include "progression/catalog/database_config.h"
+#include "progression/catalog/progression_kinds.h"
 
 namespace quenvald {
+namespace {
+
+ContentRules CatalogRules(const LocalizationPool& texts) {
+    ContentRules rules;
+    AddProgressionKinds(rules.kinds);
+    rules.hasText = [&texts](const std::string& key) { return texts.HasKey(key); };
+    rules.hasPicture = [](const std::string& picture) { return Pictures().Exists(picture); };
+    rules.hasSound = [](const std::string& sound) { return Content::Exists("sound/" + sound + ".json"); };
+    return rules;
+}
+
+}  // namespace
 
 GameContent LoadGameContent() {
     CheckEnglishFiles();
     GameContent content;
     content.texts = LoadLocalizationPool();
+    content.catalog = LoadCatalog(ReadCatalogFiles(), content.texts);
     return content;
+}
+
+std::vector<ContentFile> ReadCatalogFiles() {
+    std::vector<ContentFile> files;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(Content::PathOf("catalog"), ignored)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string path = "catalog" / entry.path().filename();
+        files.push_back({path, Content::Read(path)});
+    }
+    std::ranges::sort(files, {}, &ContentFile::path);
+    return files;
+}
+
+std::shared_ptr<const DatabaseConfig> LoadCatalog(const std::vector<ContentFile>& files, const LocalizationPool& texts,
+                                                  const ContentFile* patch) {
+    return std::make_shared<DatabaseConfig>(ContentLoader::LoadCatalog(files, CatalogRules(texts), patch));
 }
 
 }  // namespace quenvald

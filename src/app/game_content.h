@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "framework/catalog/content_loader.h"
 #include "framework/catalog/database.h"
 #include "framework/localization/localization_pool.h"
 
@@ -15,5 +17,13 @@ struct GameContent {
 
 // Throws a ContentError that lists what is wrong.
 GameContent LoadGameContent();
+
+// The files of content/catalog, in the order of their names.
+std::vector<ContentFile> ReadCatalogFiles();
+
+// The catalog that these files hold, or the variant that a patch makes of it, checked against the texts and against
+// the running application's pictures and sounds. Throws a ContentError that lists what is wrong.
+std::shared_ptr<const DatabaseConfig> LoadCatalog(const std::vector<ContentFile>& files, const LocalizationPool& texts,
+                                                  const ContentFile* patch = nullptr);
 
 }  // namespace quenvald
