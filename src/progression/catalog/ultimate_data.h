@@ -47,6 +47,8 @@ public:
     // Translated, with the primary stat in its placeholder.
     std::string Description(const LocalizationManager& localizer) const;
     virtual std::string PrimaryStatLabel() const { return "PRIMARY_STAT"; }
+    // At the tap: the icon's animation and the slow motion. The hero spawns it after the delay.
+    virtual void ActivateUltimateSequence() const = 0;
     virtual IUltimate& SpawnUltimate(Hero& hero) const = 0;
 
     void Read(RecordReader& in) override;
