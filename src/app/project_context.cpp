@@ -8,7 +8,6 @@
 #include "framework/localization/text_ids.h"
 #include "framework/network_time/network_time_manager.h"
 #include "framework/save/save_manager.h"
-#include "framework/save/save_records.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/views/error_message_controller.h"
 #include "framework/views/global_view_layouts.h"
@@ -22,6 +21,13 @@
 #include "platform/sdk/sdks.h"
 #include "platform/time/clock.h"
 #include "platform/ui/canvas.h"
+#include "progression/chapters/chapter_registry.h"
+#include "progression/gear/gear_registry.h"
+#include "progression/profile/profile_setup.h"
+#include "progression/rewards/reward_manager.h"
+#include "progression/rewards/unlock_manager.h"
+#include "progression/talents/talent_registry.h"
+#include "progression/wallet/player_registry.h"
 
 namespace quenvald {
 namespace {
@@ -41,6 +47,13 @@ auto& CreateHidden(Layout layout) {
 
 }  // namespace
 
+template <class T, class... Args>
+T& ProjectContext::CreateRegistry(Args&&... args) {
+    T& registry = Create<T>(std::forward<Args>(args)...);
+    _saveManager->Register(registry);
+    return registry;
+}
+
 ProjectContext::~ProjectContext() {
     // Each service may use those made before it.
     while (!_services.empty()) {
@@ -54,6 +67,7 @@ void ProjectContext::OnLocatorCreated(ServiceLocator& /*services*/) {
     CreateServices();
     LoadPlayer();
     CreateGlobalViews();
+    Service<PlayerRegistry>().StartApp();
 
     IPellix& pellix = App().sdks->pellix;
     pellix.OnInitialized.Subscribe(*this, &ProjectContext::NotifyInitialized);
@@ -77,6 +91,7 @@ void ProjectContext::CreateServices() {
     auto& networkTime = Register(Object().AddChild("NetworkTime").Add<NetworkTimeManager>());
     networkTime.Initialize(localization, Service<ErrorMessageController>());
     Create<Database>(_content.catalog);
+    CreateRegistries();
 
     auto& events = Create<EventDispatcher>();
     Create<GameAdsManager>(events).OnAdUnavailable.Subscribe(*this, &ProjectContext::OnAdUnavailable);
@@ -85,9 +100,33 @@ void ProjectContext::CreateServices() {
     Register(Object().Add<SoundManager>());
 }
 
+void ProjectContext::CreateRegistries() {
+    const auto& database = Service<Database>();
+    auto& profile = Create<PlayerProfile>();
+    auto& gear = CreateRegistry<GearRegistry>(profile, database);
+    auto& wallet = CreateRegistry<PlayerRegistry>(profile, database);
+    auto& chapters = CreateRegistry<ChapterRegistry>(profile, database);
+    CreateRegistry<TalentRegistry>(profile, database);
+    _saveManager->OnSaving.Subscribe(wallet, &PlayerRegistry::SettlePayment);
+
+    auto& unlocks = Create<UnlockManager>(wallet, chapters, database);
+    Create<RewardManager>(wallet, gear, unlocks, database);
+}
+
 void ProjectContext::LoadPlayer() {
+    auto& profile = Service<PlayerProfile>();
     SaveInfo saveInfo;
-    _saveManager->TryLoad(Create<PlayerSave_0_5>(), saveInfo);
+    _saveManager->TryLoad(profile.Content(), saveInfo);
+
+    const DatabaseConfig& catalog = Service<Database>().Current();
+    profile.isReturningPlayer = saveInfo.IsReturningPlayer;
+    profile.hasMigrated = saveInfo.HasMigrated;
+    if (profile.isReturningPlayer) {
+        profile.PopulateFromSave();
+        FitProfileToCatalog(profile, catalog);
+    } else {
+        CreateNewPlayer(profile, Service<GearRegistry>(), catalog);
+    }
 
     if (saveInfo.HasMigrated) {
         Service<EventDispatcher>().Dispatch(MigrationEvent{{}, saveInfo.PreviousVersion, saveInfo.CurrentVersion});

@@ -30,6 +30,7 @@ private:
     // The steps of start-up, in their order.
     void CreateSystemCanvas();
     void CreateServices();
+    void CreateRegistries();
     void LoadPlayer();
     void CreateGlobalViews();
 
@@ -44,6 +45,10 @@ private:
         _services.push_back(service);
         return Register(*service);
     }
+
+    // The same for a service whose changes are saved.
+    template <class T, class... Args>
+    T& CreateRegistry(Args&&... args);
 
     template <class T>
     T& Register(T& service) {
