@@ -5,6 +5,7 @@
 #include "progression/catalog/gear_data.h"
 #include "progression/catalog/loot_data.h"
 #include "progression/catalog/milestone_data.h"
+#include "progression/catalog/stat_data.h"
 #include "progression/catalog/talent_data.h"
 #include "progression/catalog/unlock_data.h"
 #include "support/player_test.h"
