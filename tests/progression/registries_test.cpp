@@ -164,6 +164,7 @@ TEST_F(RewardManagerTest, ABundleLeavesOutWhatIsLockedAndRollsBelowItsMaximum) {
                       {.bundlePayoutType = BundlePayoutType::Resource, .data = soft, .quantity = 100},
                       {.data = &table, .minDrop = 2, .maxDrop = 4}};
 
+    const int owned = gear.AddGear(**locked, 1).count;
     std::map<int, int> totals;
     for (int i = 0; i < 50; ++i) {
         profile.SetCurrency("soft", 0);
@@ -173,7 +174,7 @@ TEST_F(RewardManagerTest, ABundleLeavesOutWhatIsLockedAndRollsBelowItsMaximum) {
     }
     EXPECT_EQ(totals.size(), 2U);
     EXPECT_EQ(totals[102] + totals[103], 50);
-    EXPECT_EQ(gear.GetGearProfileById((*locked)->id), nullptr);
+    EXPECT_EQ(gear.GetGearProfileById((*locked)->id)->count, owned);
 }
 
 TEST_F(RewardManagerTest, AnEmptyOrUnknownRewardGrantsNothing) {

@@ -53,6 +53,7 @@ protected:
 
 TEST_F(PlayerStartTest, ANewPlayerGetsTheStartKitOnlyOnce) {
     Start();
+    Step();
     EXPECT_FALSE(The<PlayerProfile>().isReturningPlayer);
     const Save first = OnDisk();
     const PlayerData& start = Catalog().playerData;
@@ -69,6 +70,7 @@ TEST_F(PlayerStartTest, ANewPlayerGetsTheStartKitOnlyOnce) {
     EXPECT_FALSE(The<GearRegistry>().HasNewGears());
 
     Start();
+    Step();
     EXPECT_TRUE(The<PlayerProfile>().isReturningPlayer);
     const Save second = OnDisk();
     EXPECT_EQ(second.sessionCount, 2);
@@ -121,6 +123,7 @@ TEST_F(PlayerStartTest, ASaveInTheMiddleOfAPurchaseHoldsThePriceAsWellAsTheGoods
 
 TEST_F(PlayerStartTest, ASaveThatDoesNotFitTheCatalogLoadsAndPlays) {
     Start();
+    Step();
     const Save fresh = OnDisk();
     const std::string hero = Catalog().playerData.defaultHero->id;
     const std::string talent = Catalog().talents.front()->id;
