@@ -32,10 +32,6 @@ bool IsIndex(int index, std::size_t count) {
     return index >= 0 && static_cast<std::size_t>(index) < count;
 }
 
-void ClearIfMalformed(std::string& timestamp) {
-    if (!TimeUtils::IsTimestamp(timestamp)) timestamp.clear();
-}
-
 void FitCounters(PlayerSave_0_5& save) {
     for (int* counter : {&save.talentUpgradeCount, &save.playCount, &save.sessionCount, &save.lastEndlessFloorCompleted,
                          &save.dailyQuest.progress, &save.season.progress}) {
@@ -49,17 +45,11 @@ void FitCurrencies(PlayerProfile& profile, const DatabaseConfig& catalog) {
     }
 }
 
-void FitTimers(PlayerSave_0_5& save, const DatabaseConfig& catalog) {
-    for (RefillableProfile& refill : save.refillables) {
-        if (catalog.currencyConfigData.GetRefillable(refill.id)) ClearIfMalformed(refill.lastRefillTimestamp);
-    }
-    for (ChestProfile& chest : save.chests) {
-        if (catalog.assetManager.GetAsset<ChestData>(chest.id)) ClearIfMalformed(chest.lastTimestamp);
-    }
+void FitFreeRewards(PlayerSave_0_5& save, const DatabaseConfig& catalog) {
     for (FreeRewardProfile& reward : save.freeRewards) {
         if (!catalog.assetManager.GetAsset<BuyableBundleData>(reward.id)) continue;
-        // Unlike the other timers, this one is never stopped.
-        if (!TimeUtils::IsTimestamp(reward.lastTimestamp)) reward.lastTimestamp = TimeUtils::GetFormattedNow();
+        // Loading empties a timestamp that does not parse. That stops the other timers, but this one always runs.
+        if (reward.lastTimestamp.empty()) reward.lastTimestamp = TimeUtils::GetFormattedNow();
         RaiseTo(0, reward.usedCount);
     }
 }
@@ -161,7 +151,6 @@ void FitGameSession(PlayerProfile& profile, const DatabaseConfig& catalog) {
 }
 
 void FitDailyQuest(DailyQuestSave_0_1& day, const DailyQuestConfigData& config) {
-    ClearIfMalformed(day.timestamp);
     day.claimedRewards.resize(config.dailyQuestRewards.size());
     for (QuestObjectiveProfile& objective : day.questObjectives) {
         if (config.GetQuestObjectiveById(objective.id)) RaiseTo(0, objective.count);
@@ -174,7 +163,7 @@ void FitProfileToCatalog(PlayerProfile& profile, const DatabaseConfig& catalog) 
     PlayerSave_0_5& save = profile.Content();
     FitCounters(save);
     FitCurrencies(profile, catalog);
-    FitTimers(save, catalog);
+    FitFreeRewards(save, catalog);
     FitHeroes(profile, catalog);
     FitTalents(save, catalog);
     FitGear(profile, catalog);

@@ -162,13 +162,12 @@ TEST_F(PlayerStartTest, ASaveThatDoesNotFitTheCatalogLoadsAndPlays) {
              s.equippedGears.insert(s.equippedGears.begin(), "ghost");
              s.talents = {{"ghost", -3}};
              s.currencies.push_front({"ghost", -9});
-             s.refillables.push_front({"ghost", "soon"});
+             s.refillables.push_front({"ghost", ""});
              s.chapters.resize(99);
          },
          [](const Save& s) {
              return s.gears[0].count == 4 && s.equippedGears[0] == "ghost" && s.talents.at(0).level == -3 &&
-                    s.currencies[0].quantity == -9 && s.refillables.at(0).lastRefillTimestamp == "soon" &&
-                    s.chapters.size() == 99;
+                    s.currencies[0].quantity == -9 && s.refillables.at(0).id == "ghost" && s.chapters.size() == 99;
          }},
         {"two weapons worn, one of them twice and not owned",
          [&](Save& s) {
