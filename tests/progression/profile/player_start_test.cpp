@@ -174,6 +174,16 @@ TEST_F(PlayerStartTest, ASaveThatDoesNotFitTheCatalogLoadsAndPlays) {
              s.equippedGears = {betterBow, bow, betterBow};
          },
          [&](const Save& s) { return s.equippedGears == Ids{betterBow} && s.gears.back().count == 1; }},
+        {"records that come twice",
+         [&](Save& s) {
+             s.gears = {{.id = bow, .count = 2}, {.id = bow, .count = 9}};
+             s.currencies = {{"soft", 5}, {"soft", 900}};
+             s.equippedGears = {bow};
+         },
+         [](const Save& s) {
+             return The<GearRegistry>().GearProfiles().size() == 1 && The<PlayerProfile>().GetCurrency("soft") == 5 &&
+                    s.gears.at(1).count == 9 && s.currencies.at(1).quantity == 900;
+         }},
         {"negative numbers",
          [&](Save& s) {
              FindProfile(s.currencies, "soft")->quantity = s.heroes[0].level = s.gears[0].count = INT_MIN;
