@@ -1,0 +1,198 @@
+#include "framework/events/event_dispatcher.h"
+#include "progression/catalog/daily_quest_data.h"
+#include "progression/catalog/gear_data.h"
+#include "progression/catalog/quest_objective_data.h"
+#include "progression/catalog/store_data.h"
+#include "progression/events/progression_events.h"
+#include "progression/gear/gear_registry.h"
+#include "progression/quests/daily_quest_registry.h"
+#include "support/bare_menu_test.h"
+
+namespace quenvald {
+namespace {
+
+class DailyQuestTest : public BareMenuTest {
+protected:
+    static DailyQuestRegistry& Quests() { return Service<DailyQuestRegistry>(); }
+    static IDailyQuestProfile& Day() { return Quests().DailyQuestProfile(); }
+    static EventDispatcher& Events() { return Service<EventDispatcher>(); }
+    static const DailyQuestConfigData& Config() { return Catalog().dailyQuestConfigData; }
+    static TimeSpan DayLength() { return TimeSpan::FromHours(Config().duration); }
+
+    template <class Kind>
+    static Kind& Objective() {
+        for (const QuestObjectiveData* objective : Config().questObjectives) {
+            if (const auto* found = dynamic_cast<const Kind*>(objective)) return Redesign(*found);
+        }
+        throw std::logic_error("the content lacks a kind of objective");
+    }
+
+    static int CountOf(const QuestObjectiveData& objective) {
+        IQuestObjectiveProfile* record = Quests().GetQuestObjectiveProfileById(objective.id);
+        return record ? record->count : 0;
+    }
+
+    void CountResets() { Quests().OnReset.Subscribe(*this, [this] { ++resets; }); }
+    void Pass(TimeSpan span) {
+        AdvanceClocks(span);
+        Wait(ServerPoll);
+    }
+
+    int resets = 0;
+};
+
+TEST_F(DailyQuestTest, EachKindCountsItsOwnDeedsThroughItsFilter) {
+    StartInMenu();
+    for (const QuestObjectiveData* objective : Config().questObjectives) {
+        Redesign(*objective).count = 1000;
+    }
+    const auto& chests = Catalog().storeConfigData.chests;
+    GearRegistry& gear = Service<GearRegistry>();
+    const RarityData& rarity = gear.GetRarity(*Catalog().GetGearById("shortbow_wpn_2"));
+    Objective<ChestOpenedQuestObjectiveData>().chestData = chests[1];
+    Objective<CurrencySpentQuestObjectiveData>().currencyToSpend = Catalog().currencyConfigData.softCurrency;
+    Objective<GearCollectQuestObjectiveData>().rarity = &rarity;
+    Objective<GearUpgradeQuestObjectiveData>().rarity = &rarity;
+    Objective<PlayQuestObjectiveData>().anyGameMode = false;
+    Objective<PlayQuestObjectiveData>().gameMode = GameMode::ENDLESS;
+    Wallet().GrantCurrencies({{"soft", 50}, {"hard", 7}});
+    Quests().ResetDailyQuest();
+
+    const auto expectCounts = [](const QuestObjectiveData& counted, int amount, const auto& deeds) {
+        deeds();
+        for (const QuestObjectiveData* objective : Config().questObjectives) {
+            EXPECT_EQ(CountOf(*objective), objective == &counted ? amount : 0) << objective->id << " for " << counted.id;
+        }
+        Quests().ResetDailyQuest();
+    };
+    expectCounts(Objective<ChestOpenedQuestObjectiveData>(), 2, [&] {
+        for (const ChestData* chest : {chests[1], chests[0], chests[1]}) {
+            Events().Dispatch(ChestOpenedEvent{{}, chest});
+        }
+    });
+    expectCounts(Objective<CurrencySpentQuestObjectiveData>(), 50, [] {
+        Wallet().Consume("soft", 50);
+        Wallet().Consume("hard", 7);
+    });
+    expectCounts(Objective<GearCollectQuestObjectiveData>(), 3, [&] {
+        gear.AddGears({{"shortbow_wpn_1", 5}, {"shortbow_wpn_2", 3}});
+    });
+    expectCounts(Objective<GearUpgradeQuestObjectiveData>(), 2, [] {
+        for (const char* gearId : {"shortbow_wpn_2", "shortbow_wpn_3", "shortbow_wpn_2"}) {
+            Events().Dispatch(GearUpgradeEvent{{}, gearId});
+        }
+    });
+    expectCounts(Objective<PlayQuestObjectiveData>(), 2, [] {
+        for (const GameMode mode : {GameMode::ENDLESS, GameMode::CAMPAIGN, GameMode::ENDLESS}) {
+            Events().Dispatch(GameStartEvent{.gameMode = mode});
+        }
+    });
+    expectCounts(Objective<PurchaseQuestObjectiveData>(), 2, [] {
+        Events().Dispatch(PurchaseCompleteEvent{});
+        Events().Dispatch(BundleBoughtEvent{});
+    });
+    expectCounts(Objective<HeroLevelUpQuestObjectiveData>(), 1, [] { Events().Dispatch(HeroLevelUpEvent{}); });
+    expectCounts(Objective<TalentRollQuestObjectiveData>(), 1, [] { Events().Dispatch(TalentRolledEvent{}); });
+    expectCounts(Objective<LoginQuestObjectiveData>(), 1, [] { Events().Dispatch(LoginEvent{}); });
+}
+
+TEST_F(DailyQuestTest, AnObjectiveCompletesOnceAndItsPointsOpenAChest) {
+    StartInMenu();
+    Quests().ResetDailyQuest();
+    const DailyQuestRewardData& chest = Config().dailyQuestRewards.front();
+    auto& collect = Objective<GearCollectQuestObjectiveData>();
+    collect.count = 2;
+    collect.rarity = nullptr;
+    collect.reward.quantity = chest.goal.quantity;
+    std::vector<std::string> completed;
+    Events().Add<DailyQuestCompleteEvent>(*this, [&](const DailyQuestCompleteEvent& event) {
+        completed.push_back(event.dailyQuestId);
+    });
+
+    EXPECT_FALSE(Quests().CanClaimAnyQuestObjectives());
+    Service<GearRegistry>().AddGears({{"shortbow_wpn_1", 2}, {"shortbow_wpn_2", 1}, {"shortbow_wpn_3", 4}});
+    EXPECT_EQ(CountOf(collect), 2);
+    EXPECT_EQ(completed, std::vector{collect.id});
+    EXPECT_TRUE(Quests().CanClaimAnyQuestObjectives());
+    EXPECT_FALSE(Quests().CanClaimAnyReward());
+
+    Quests().ClaimObjectiveReward(collect);
+    EXPECT_FALSE(Quests().CanClaimAnyQuestObjectives());
+    EXPECT_TRUE(Quests().CanClaimAnyReward());
+    EXPECT_THROW(Quests().ClaimReward(DailyQuestRewardData{}), std::out_of_range);
+    Quests().ClaimReward(chest);
+
+    ComeBackAfter(TimeSpan::FromHours(1));
+    EXPECT_EQ(Day().Progress(), Config().dailyQuestRewards.front().goal.quantity);
+    EXPECT_FALSE(Quests().CanClaimAnyReward());
+}
+
+TEST_F(DailyQuestTest, OnlyTheServersTimeEndsTheDay) {
+    StartInMenu();
+    Quests().ClaimObjectiveReward(Objective<LoginQuestObjectiveData>());
+    CountResets();
+
+    for (const int days : {3, -6, 3}) {
+        clock.Advance(TimeSpan::FromDays(days));
+        Wait(ServerPoll);
+    }
+    Pass(DayLength() - TimeSpan::FromMinutes(1));
+    http.online = false;
+    Pass(TimeSpan::FromMinutes(2));
+    EXPECT_EQ(resets, 0);
+
+    http.online = true;
+    Wait(2 * ServerPoll);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(Day().Progress(), 0);
+    EXPECT_TRUE(Day().QuestObjectives().empty());
+}
+
+TEST_F(DailyQuestTest, ADeviceThatIsADayBehindStillGetsWholeDays) {
+    StartInMenu();
+    CountResets();
+    http.serverClock.Advance(DayLength());
+    Wait(2 * ServerPoll);
+    EXPECT_EQ(resets, 1);
+    Pass(DayLength() - TimeSpan::FromMinutes(1));
+    EXPECT_EQ(resets, 1);
+    Pass(TimeSpan::FromMinutes(1));
+    EXPECT_EQ(resets, 2);
+}
+
+TEST_F(DailyQuestTest, ComingBackTheNextDayCountsAsThatDaysLogin) {
+    StartInMenu();
+    Quests().ClaimObjectiveReward(Objective<LoginQuestObjectiveData>());
+    http.online = false;
+    ComeBackAfter(DayLength());
+    EXPECT_GT(Day().Progress(), 0);
+
+    http.online = true;
+    Wait(ServerPoll);
+    EXPECT_EQ(Day().Progress(), 0);
+    EXPECT_EQ(CountOf(Objective<LoginQuestObjectiveData>()), 1);
+}
+
+TEST_F(DailyQuestTest, ADayThatDoesNotFitTheCatalogPlaysOn) {
+    StartInMenu();
+    ComeBackAfter({}, [](PlayerSave_0_5& save) {
+        save.dailyQuest.questObjectives = {{"tame_a_dragon", 9, false}};
+        save.dailyQuest.claimedRewards = {true};
+        save.dailyQuest.progress = 100000;
+    });
+    EXPECT_TRUE(Quests().CanClaimAnyReward());
+    Quests().ClaimReward(Config().dailyQuestRewards.back());
+    EXPECT_TRUE(Day().ClaimedRewards().front());
+    EXPECT_EQ(CountOf(Objective<LoginQuestObjectiveData>()), 1);
+
+    ComeBackAfter({}, [](PlayerSave_0_5& save) {
+        EXPECT_EQ(save.dailyQuest.questObjectives.front().id, "tame_a_dragon");
+        save.dailyQuest.timestamp = "Tuesday";
+    });
+    CountResets();
+    Pass(DayLength());
+    EXPECT_EQ(resets, 1);
+}
+
+}  // namespace
+}  // namespace quenvald
