@@ -24,8 +24,13 @@
 #include "progression/chapters/chapter_registry.h"
 #include "progression/gear/gear_registry.h"
 #include "progression/profile/profile_setup.h"
+#include "progression/quests/daily_quest_manager.h"
+#include "progression/quests/daily_quest_registry.h"
+#include "progression/refills/refill_registry.h"
 #include "progression/rewards/reward_manager.h"
 #include "progression/rewards/unlock_manager.h"
+#include "progression/seasons/season_registry.h"
+#include "progression/store/purchase_manager.h"
 #include "progression/talents/talent_registry.h"
 #include "progression/wallet/player_registry.h"
 
@@ -66,7 +71,10 @@ void ProjectContext::OnLocatorCreated(ServiceLocator& /*services*/) {
     CreateSystemCanvas();
     CreateServices();
     LoadPlayer();
+    StartDailyQuests();
+    OpenStore();
     CreateGlobalViews();
+    FollowPurchases();
     Service<PlayerRegistry>().StartApp();
 
     IPellix& pellix = App().sdks->pellix;
@@ -106,10 +114,13 @@ void ProjectContext::CreateRegistries() {
     auto& gear = CreateRegistry<GearRegistry>(profile, database);
     auto& wallet = CreateRegistry<PlayerRegistry>(profile, database);
     auto& chapters = CreateRegistry<ChapterRegistry>(profile, database);
+    CreateRegistry<RefillRegistry>(profile, database);
     CreateRegistry<TalentRegistry>(profile, database);
+    CreateRegistry<DailyQuestRegistry>(profile, database);
     _saveManager->OnSaving.Subscribe(wallet, &PlayerRegistry::SettlePayment);
 
     auto& unlocks = Create<UnlockManager>(wallet, chapters, database);
+    CreateRegistry<SeasonRegistry>(profile, database, Service<NetworkTimeManager>(), unlocks);
     Create<RewardManager>(wallet, gear, unlocks, database);
 }
 
@@ -134,9 +145,30 @@ void ProjectContext::LoadPlayer() {
     if (saveInfo.WasDamaged) ShowError("UI_Save_Damaged_Title", "UI_Save_Damaged_Description");
 }
 
+void ProjectContext::StartDailyQuests() {
+    auto& quests = Object().Add<DailyQuestManager>();
+    quests.Construct(Service<PlayerRegistry>(), Service<GearRegistry>(), Service<DailyQuestRegistry>(),
+                     Service<Database>(), Service<EventDispatcher>(), Service<NetworkTimeManager>());
+    quests.Initialize();
+}
+
+void ProjectContext::OpenStore() {
+    auto& purchases =
+        Create<PurchaseManager>(Service<PlayerRegistry>(), Service<ChapterRegistry>(), Service<SeasonRegistry>(),
+                                Service<Database>(), Service<EventDispatcher>(), Service<RewardManager>());
+    purchases.Initialize(App().sdks->store, Service<LocalizationManager>());
+}
+
 void ProjectContext::CreateGlobalViews() {
     SceneObject& canvas = _systemCanvas->Object();
     _pleaseWait = &CreateHidden([&]() -> auto& { return BuildPleaseWait(canvas); });
+}
+
+void ProjectContext::FollowPurchases() {
+    auto& purchases = Service<PurchaseManager>();
+    purchases.OnBuy.Subscribe(*this, &ProjectContext::OnBuy);
+    purchases.OnBuyComplete.Subscribe(*this, &ProjectContext::OnBuyComplete);
+    purchases.OnBuyFail.Subscribe(*this, &ProjectContext::OnBuyFail);
 }
 
 void ProjectContext::OnContextLoaded() {
@@ -157,6 +189,22 @@ void ProjectContext::ShowError(const std::string& titleKey, const std::string& d
 
 void ProjectContext::OnAdUnavailable() {
     ShowError(TextIDs::AdUnavailableTitle, TextIDs::AdUnavailableDescription);
+}
+
+void ProjectContext::OnBuy() {
+    _pleaseWait->Show();
+}
+
+void ProjectContext::OnBuyComplete() {
+    _pleaseWait->Hide();
+    // The player has paid real money, so this cannot wait for the next automatic save.
+    _saveManager->SaveAtEndOfFrame();
+}
+
+void ProjectContext::OnBuyFail(const std::string& /*productId*/, const std::string& reason) {
+    _pleaseWait->Hide();
+    if (reason.empty() || reason == PurchaseFailure::UserCancelled) return;
+    ShowError(TextIDs::PurchaseFailTitle, TextIDs::PurchaseFailDescription);
 }
 
 }  // namespace quenvald

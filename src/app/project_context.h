@@ -32,11 +32,17 @@ private:
     void CreateServices();
     void CreateRegistries();
     void LoadPlayer();
+    void StartDailyQuests();
+    void OpenStore();
     void CreateGlobalViews();
+    void FollowPurchases();
 
     void UseSceneCamera();
     void ShowError(const std::string& titleKey, const std::string& descriptionKey);
     void OnAdUnavailable();
+    void OnBuy();
+    void OnBuyComplete();
+    void OnBuyFail(const std::string& productId, const std::string& reason);
 
     // Makes a plain service that lives as long as this context, and registers it.
     template <class T, class... Args>

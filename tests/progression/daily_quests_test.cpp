@@ -32,7 +32,9 @@ protected:
         return record ? record->count : 0;
     }
 
-    void CountResets() { Quests().OnReset.Subscribe(*this, [this] { ++resets; }); }
+    void CountResets() {
+        Quests().OnReset.Subscribe(*this, [this] { ++resets; });
+    }
     void Pass(TimeSpan span) {
         AdvanceClocks(span);
         Wait(ServerPoll);
@@ -61,7 +63,8 @@ TEST_F(DailyQuestTest, EachKindCountsItsOwnDeedsThroughItsFilter) {
     const auto expectCounts = [](const QuestObjectiveData& counted, int amount, const auto& deeds) {
         deeds();
         for (const QuestObjectiveData* objective : Config().questObjectives) {
-            EXPECT_EQ(CountOf(*objective), objective == &counted ? amount : 0) << objective->id << " for " << counted.id;
+            EXPECT_EQ(CountOf(*objective), objective == &counted ? amount : 0)
+                << objective->id << " for " << counted.id;
         }
         Quests().ResetDailyQuest();
     };
@@ -105,9 +108,8 @@ TEST_F(DailyQuestTest, AnObjectiveCompletesOnceAndItsPointsOpenAChest) {
     collect.rarity = nullptr;
     collect.reward.quantity = chest.goal.quantity;
     std::vector<std::string> completed;
-    Events().Add<DailyQuestCompleteEvent>(*this, [&](const DailyQuestCompleteEvent& event) {
-        completed.push_back(event.dailyQuestId);
-    });
+    Events().Add<DailyQuestCompleteEvent>(
+        *this, [&](const DailyQuestCompleteEvent& event) { completed.push_back(event.dailyQuestId); });
 
     EXPECT_FALSE(Quests().CanClaimAnyQuestObjectives());
     Service<GearRegistry>().AddGears({{"shortbow_wpn_1", 2}, {"shortbow_wpn_2", 1}, {"shortbow_wpn_3", 4}});
@@ -189,6 +191,7 @@ TEST_F(DailyQuestTest, ADayThatDoesNotFitTheCatalogPlaysOn) {
         EXPECT_EQ(save.dailyQuest.questObjectives.front().id, "tame_a_dragon");
         save.dailyQuest.timestamp = "Tuesday";
     });
+    EXPECT_EQ(Day().Progress(), 0) << "a day without a start is a new day";
     CountResets();
     Pass(DayLength());
     EXPECT_EQ(resets, 1);

@@ -22,7 +22,8 @@ protected:
     void Listen() {
         auto& events = Service<EventDispatcher>();
         events.Add<PurchaseStartEvent>(*this, [this](const auto& event) { heard.push_back("start " + event.context); });
-        events.Add<PurchaseCompleteEvent>(*this, [this](const auto& event) { heard.push_back("done " + event.context); });
+        events.Add<PurchaseCompleteEvent>(*this,
+                                          [this](const auto& event) { heard.push_back("done " + event.context); });
         events.Add<PurchaseFailedEvent>(*this, [this](const auto& event) { heard.push_back(event.reason); });
         events.Add<BundleBoughtEvent>(*this, [this](const BundleBoughtEvent& event) { bought.push_back(event); });
     }

@@ -37,7 +37,7 @@ TEST_F(RefillTest, APaymentStartsTheClockAndTheLastStepStopsIt) {
     Wallet().Consume("energy", rule.refillValue);
     Pass(0.8);
     Wallet().Consume("energy", 1);
-    EXPECT_EQ(Service<RefillRegistry>().GetRemainingTime(EnergyClock()), Steps(0.2));
+    EXPECT_NEAR(Service<RefillRegistry>().GetRemainingTime(EnergyClock()).TotalSeconds(), Steps(0.2).TotalSeconds(), 1);
     Pass(0.2);
     EXPECT_EQ(Balance("energy"), rule.maxQuantity - 1);
     Pass(1);

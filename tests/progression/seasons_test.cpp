@@ -55,8 +55,10 @@ protected:
 
     void StartSeasons(bool isUnlocked = true) {
         const CurrencyConfigData& currencies = Catalog().currencyConfigData;
-        free.payouts = {{.bundlePayoutType = BundlePayoutType::Resource, .data = currencies.softCurrency, .quantity = 10}};
-        premium.payouts = {{.bundlePayoutType = BundlePayoutType::Resource, .data = currencies.hardCurrency, .quantity = 1}};
+        free.payouts = {
+            {.bundlePayoutType = BundlePayoutType::Resource, .data = currencies.softCurrency, .quantity = 10}};
+        premium.payouts = {
+            {.bundlePayoutType = BundlePayoutType::Resource, .data = currencies.hardCurrency, .quantity = 1}};
         Redesign(Config()).trackItems = {{&free, &premium, 0}, {&free, &premium, 100}, {&free, &premium, 250}};
         if (isUnlocked) Redesign(Catalog().unlockData.seasonRequirement) = {};
 
