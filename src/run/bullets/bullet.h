@@ -13,6 +13,8 @@ class HeroStats;
 
 // The unit vector of an angle in degrees, where 0 is straight up and a positive angle turns left.
 Vec3 DirectionOfAngle(float degrees);
+// What a lesser bullet carries: the nearest whole number, and at least 1.
+int ShareOfAttack(float multiplier, int attack);
 
 // Shows an element on a bullet. The template binds the look to the hook.
 class BulletEffect : public Component {
@@ -41,6 +43,8 @@ public:
     // These two are for the lobbed motion.
     Vec2 velocity{0};
     float lifetime = 0;
+    // For the returning motion: it has turned back.
+    bool isReturning = false;
 
     // Set by Initialize. A bullet without a stat sheet, such as a splash fragment, triggers no ability.
     bool canPierce = false;
@@ -62,6 +66,10 @@ public:
     void Orient();
 
     void TriggerEntered(Collider& other) override;
+
+private:
+    // Most bullets keep their direction, and an arc tangent a frame for each would add up.
+    Vec3 _orientedAlong{0};
 };
 
 // Turns a bullet's switching on and off into two hooks for its template.

@@ -101,7 +101,7 @@ private:
     void FollowFinger();
     void Shoot();
     void ChargeUltimate();
-    float DamageMultiplier() const;
+    float DamageAfterDefense(float damageValue) const;
     void DecrementHp(int damage);
     Routine LockInputs();
     Routine SpawnUltimate();

@@ -1,0 +1,96 @@
+#include "run/bullets/bullet_manager.h"
+
+#include "framework/catalog/template_asset.h"
+#include "run/arena/hero_stats.h"
+#include "run/bullets/bullet_ability_manager.h"
+#include "run/bullets/bullet_impact.h"
+#include "run/bullets/bullet_motion.h"
+#include "run/hero/hero.h"
+
+namespace quenvald {
+namespace {
+
+std::unique_ptr<BulletMotion> MakeMotion(const BulletMotionTypeData* data, const std::vector<Bullet*>& bullets,
+                                         const GameData& gameData, const Hero& hero) {
+    if (const auto* classic = dynamic_cast<const ClassicBulletMotionTypeData*>(data)) {
+        return std::make_unique<ClassicBulletMotion>(bullets, gameData, *classic);
+    }
+    if (const auto* boomerang = dynamic_cast<const BoomerangBulletMotionTypeData*>(data)) {
+        return std::make_unique<BoomerangBulletMotion>(bullets, gameData, *boomerang, *hero.bulletSpawnPoint);
+    }
+    if (const auto* physics = dynamic_cast<const PhysicsBulletMotionTypeData*>(data)) {
+        return std::make_unique<PhysicsBulletMotion>(bullets, gameData, *physics);
+    }
+    throw std::invalid_argument("BulletManager: the weapon has no motion");
+}
+
+}  // namespace
+
+BulletManager::BulletManager() = default;
+BulletManager::~BulletManager() = default;
+
+void BulletManager::Initialize(Hero& hero, const WeaponData& weaponData) {
+    _bulletPool.emplace([this, &weaponData] {
+        auto& bullet = InstantiateInactive(weaponData.bulletTemplate->Recipe(), &Object()).Get<Bullet>();
+        bullet.OnHitTarget.Subscribe(*this, &BulletManager::OnHitTarget);
+        bullet.OnImpact.Subscribe(*this, &BulletManager::OnBulletImpact);
+        return &bullet;
+    });
+
+    _bulletMotion = MakeMotion(weaponData.motionTypeData, _activeBullets, *gameData, hero);
+    _bulletMotion->OnMotionComplete.Subscribe(*this, &BulletManager::OnMotionComplete);
+
+    if (const auto* splash = dynamic_cast<const SplashBulletImpactTypeData*>(weaponData.impactTypeData)) {
+        _bulletImpact = std::make_unique<SplashBulletImpact>(*splash, Object());
+    }
+    bulletAbilityManager->Initialize(hero);
+}
+
+void BulletManager::SpawnBullet(Vec3 position, Vec3 direction, float scale, int attackPoint, SceneObject* spawnedFrom,
+                                int cascadeCount) {
+    Bullet& bullet = *_bulletPool.value().GetObject();
+    _activeBullets.push_back(&bullet);
+    bullet.direction = direction;
+    bullet.attackPoint = attackPoint;
+    bullet.cascadeCount = cascadeCount;
+    bullet.Object().SetPosition(position);
+    bullet.Object().SetLocalScale(scale);
+    bullet.Orient();
+    bullet.SetActive(true);
+
+    bullet.Initialize(heroStats->hasPierce, heroStats, spawnedFrom);
+    _bulletMotion->OnCreateBullet(bullet);
+    bulletAbilityManager->OnEffectApplied(bullet);
+}
+
+void BulletManager::Reset() {
+    for (Bullet* bullet : _activeBullets) {
+        Release(*bullet);
+    }
+    _activeBullets.clear();
+    if (_bulletMotion) _bulletMotion->Clear();
+}
+
+void BulletManager::Update() {
+    if (_bulletMotion) _bulletMotion->Update();
+}
+
+void BulletManager::OnHitTarget(SceneObject& target, Bullet& bullet) {
+    bulletAbilityManager->OnUseAgainst(target, bullet);
+}
+
+void BulletManager::OnBulletImpact(Bullet& bullet) {
+    if (_bulletImpact) _bulletImpact->CreateImpact(bullet.Object().Position(), bullet.attackPoint);
+}
+
+void BulletManager::OnMotionComplete(Bullet& bullet) {
+    _activeBullets.erase(std::ranges::find(_activeBullets, &bullet));
+    Release(bullet);
+}
+
+void BulletManager::Release(Bullet& bullet) {
+    bullet.SetActive(false);
+    _bulletPool->PutObject(&bullet);
+}
+
+}  // namespace quenvald
