@@ -4,10 +4,6 @@
 
 namespace quenvald {
 
-Vec3 DirectionOfAngle(float degrees) {
-    return {-std::sin(Radians(degrees)), std::cos(Radians(degrees)), 0};
-}
-
 int ShareOfAttack(float multiplier, int attack) {
     return std::max(RoundToInt(multiplier * static_cast<float>(attack)), 1);
 }

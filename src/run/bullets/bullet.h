@@ -11,8 +11,6 @@ namespace quenvald {
 
 class HeroStats;
 
-// The unit vector of an angle in degrees, where 0 is straight up and a positive angle turns left.
-Vec3 DirectionOfAngle(float degrees);
 // What a lesser bullet carries: the nearest whole number, and at least 1.
 int ShareOfAttack(float multiplier, int attack);
 

@@ -2,6 +2,7 @@
 
 #include "framework/catalog/template_asset.h"
 #include "platform/tween/tween.h"
+#include "run/arena/direction.h"
 #include "run/bullets/bullet_type_data.h"
 
 namespace quenvald {
@@ -15,7 +16,7 @@ void SplashBulletImpact::CreateImpact(Vec3 position, int damage) {
     const int attackPoint = ShareOfAttack(_impactData.attackMultiplier, damage);
     for (int i = 0; i < _impactData.count; ++i) {
         const float angle = 360 / static_cast<float>(_impactData.count) * static_cast<float>(i);
-        Throw(position, DirectionOfAngle(angle + _impactData.startAngle), attackPoint);
+        Throw(position, Direction::GetDirection(angle + _impactData.startAngle), attackPoint);
     }
 }
 

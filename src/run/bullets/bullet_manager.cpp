@@ -1,7 +1,7 @@
 #include "run/bullets/bullet_manager.h"
 
 #include "framework/catalog/template_asset.h"
-#include "run/arena/hero_stats.h"
+#include "run/stats/hero_stats.h"
 #include "run/bullets/bullet_ability_manager.h"
 #include "run/bullets/bullet_impact.h"
 #include "run/bullets/bullet_motion.h"

@@ -2,7 +2,7 @@
 
 #include "platform/time/time.h"
 #include "progression/catalog/game_data.h"
-#include "run/arena/game_time.h"
+#include "run/time/game_time.h"
 
 namespace quenvald {
 namespace {

@@ -9,8 +9,9 @@
 #include "progression/catalog/stage_data.h"
 #include "progression/catalog/ultimate_data.h"
 #include "progression/catalog/weapon_data.h"
-#include "run/arena/game_time.h"
-#include "run/arena/hero_stats.h"
+#include "run/time/game_time.h"
+#include "run/stats/hero_stats.h"
+#include "run/arena/direction.h"
 #include "run/bullets/bullet_manager.h"
 #include "run/enemies/agent.h"
 #include "run/ultimates/i_ultimate.h"
@@ -97,7 +98,7 @@ void Hero::Shoot() {
     const float share = weaponData->multipleBulletMultiplier * static_cast<float>(stats->attackPower);
     const int attack = count > 1 ? TruncateToInt(std::max(share, 1.0f)) : stats->attackPower;
     const float cone = weaponData->coneRangeAngle;
-    const Vec3 direction = DirectionOfAngle(cone > 0 ? Random::Range(-cone / 2, cone / 2) : 0);
+    const Vec3 direction = Direction::GetDirection(cone > 0 ? Random::Range(-cone / 2, cone / 2) : 0);
     const Vec3 muzzle = BulletSpawnPointPosition();
     for (int i = 0; i < count; ++i) {
         const float place = static_cast<float>(i) - static_cast<float>(count - 1) / 2;
@@ -113,7 +114,7 @@ void Hero::Shoot() {
 void Hero::DoBulletSpread() {
     const int attack = ShareOfAttack(weaponData->bulletSpreadAttackMultiplier, stats->attackPower);
     for (const float angle : {weaponData->bulletSpreadAngle, -weaponData->bulletSpreadAngle}) {
-        bulletManager->SpawnBullet(BulletSpawnPointPosition(), DirectionOfAngle(angle), weaponData->bulletTrueScale,
+        bulletManager->SpawnBullet(BulletSpawnPointPosition(), Direction::GetDirection(angle), weaponData->bulletTrueScale,
                                    attack);
     }
 }
@@ -124,7 +125,7 @@ void Hero::TriggerEntered(Collider& other) {
     if (!agent) return;
 
     agent->OnHeroAttacked.Raise();
-    Hit(static_cast<float>(agent->attackPoint));
+    Hit(static_cast<float>(agent->AttackPoint()));
 }
 
 void Hero::Hit(float damageValue) {
