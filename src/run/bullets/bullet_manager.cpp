@@ -60,7 +60,7 @@ void BulletManager::SpawnBullet(Vec3 position, Vec3 direction, float scale, int 
 
     bullet.Initialize(heroStats->hasPierce, heroStats, spawnedFrom);
     _bulletMotion->OnCreateBullet(bullet);
-    bulletAbilityManager->OnEffectApplied(bullet);
+    bulletAbilityManager->ApplyToBullet(bullet);
 }
 
 void BulletManager::Reset() {
@@ -76,7 +76,7 @@ void BulletManager::Update() {
 }
 
 void BulletManager::OnHitTarget(SceneObject& target, Bullet& bullet) {
-    bulletAbilityManager->OnUseAgainst(target, bullet);
+    bulletAbilityManager->UseAgainst(target, bullet);
 }
 
 void BulletManager::OnBulletImpact(Bullet& bullet) {

@@ -14,7 +14,7 @@
 #include "run/arena/direction.h"
 #include "run/bullets/bullet_manager.h"
 #include "run/enemies/agent.h"
-#include "run/ultimates/i_ultimate.h"
+#include "run/ultimate/i_ultimate.h"
 
 namespace quenvald {
 namespace {
