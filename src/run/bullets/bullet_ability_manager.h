@@ -7,7 +7,8 @@ namespace quenvald {
 class AbilityData;
 class Hero;
 
-// Lets each bullet ability that the hero holds act on every bullet and every hit, in the order in which they were taken.
+// Lets each bullet ability that the hero holds act on every bullet and every hit, in the order in which they were
+// taken.
 class BulletAbilityManager final : public Component {
 public:
     void Initialize(Hero& hero) { _hero = &hero; }

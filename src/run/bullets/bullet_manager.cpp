@@ -1,11 +1,11 @@
 #include "run/bullets/bullet_manager.h"
 
 #include "framework/catalog/template_asset.h"
-#include "run/stats/hero_stats.h"
 #include "run/bullets/bullet_ability_manager.h"
 #include "run/bullets/bullet_impact.h"
 #include "run/bullets/bullet_motion.h"
 #include "run/hero/hero.h"
+#include "run/stats/hero_stats.h"
 
 namespace quenvald {
 namespace {

@@ -9,11 +9,11 @@
 #include "progression/catalog/stage_data.h"
 #include "progression/catalog/ultimate_data.h"
 #include "progression/catalog/weapon_data.h"
-#include "run/time/game_time.h"
-#include "run/stats/hero_stats.h"
 #include "run/arena/direction.h"
 #include "run/bullets/bullet_manager.h"
 #include "run/enemies/agent.h"
+#include "run/stats/hero_stats.h"
+#include "run/time/game_time.h"
 #include "run/ultimate/i_ultimate.h"
 
 namespace quenvald {
@@ -114,8 +114,8 @@ void Hero::Shoot() {
 void Hero::DoBulletSpread() {
     const int attack = ShareOfAttack(weaponData->bulletSpreadAttackMultiplier, stats->attackPower);
     for (const float angle : {weaponData->bulletSpreadAngle, -weaponData->bulletSpreadAngle}) {
-        bulletManager->SpawnBullet(BulletSpawnPointPosition(), Direction::GetDirection(angle), weaponData->bulletTrueScale,
-                                   attack);
+        bulletManager->SpawnBullet(BulletSpawnPointPosition(), Direction::GetDirection(angle),
+                                   weaponData->bulletTrueScale, attack);
     }
 }
 
