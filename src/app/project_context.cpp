@@ -21,6 +21,8 @@
 #include "platform/sdk/sdks.h"
 #include "platform/time/clock.h"
 #include "platform/ui/canvas.h"
+#include "progression/catalog/currency_data.h"
+#include "progression/catalog/database_config.h"
 #include "progression/chapters/chapter_registry.h"
 #include "progression/gear/gear_registry.h"
 #include "progression/profile/profile_setup.h"
@@ -32,6 +34,7 @@
 #include "progression/seasons/season_registry.h"
 #include "progression/store/purchase_manager.h"
 #include "progression/talents/talent_registry.h"
+#include "progression/views/wallet_view_layouts.h"
 #include "progression/wallet/player_registry.h"
 
 namespace quenvald {
@@ -162,6 +165,20 @@ void ProjectContext::OpenStore() {
 void ProjectContext::CreateGlobalViews() {
     SceneObject& canvas = _systemCanvas->Object();
     _pleaseWait = &CreateHidden([&]() -> auto& { return BuildPleaseWait(canvas); });
+
+    auto& wallet = Service<PlayerRegistry>();
+    const auto& database = Service<Database>();
+    const DatabaseConfig& catalog = database.Current();
+    // Behind the overlay and the error pop-up, which may be up already.
+    SceneObject& walletViews = AddElement(canvas, "Wallet").Fill();
+    walletViews.SetSiblingIndex(0);
+
+    auto& bar = Register(CreateHidden([&]() -> auto& { return BuildCurrencyBar(walletViews, catalog); }));
+    bar.Construct(wallet, Service<RefillRegistry>(), database);
+    auto& popUp = Register(CreateHidden([&]() -> auto& { return BuildNotEnoughCurrencyPopUp(walletViews, catalog); }));
+    popUp.Construct(wallet, Service<PurchaseManager>(), database, Service<LocalizationManager>());
+    _currencyFlyIn = &CreateHidden([&]() -> auto& { return BuildCurrencyFlyIn(walletViews); });
+    _currencyFlyIn->Construct(database, bar);
 }
 
 void ProjectContext::FollowPurchases() {
@@ -169,6 +186,7 @@ void ProjectContext::FollowPurchases() {
     purchases.OnBuy.Subscribe(*this, &ProjectContext::OnBuy);
     purchases.OnBuyComplete.Subscribe(*this, &ProjectContext::OnBuyComplete);
     purchases.OnBuyFail.Subscribe(*this, &ProjectContext::OnBuyFail);
+    purchases.OnRewardGranted.Subscribe(*this, &ProjectContext::OnRewardGranted);
 }
 
 void ProjectContext::OnContextLoaded() {
@@ -176,6 +194,8 @@ void ProjectContext::OnContextLoaded() {
     Graphics& graphics = *App().graphics;
     if (graphics.tier != GraphicsTier::High) graphics.antiAliasingSamples = 0;
     Service<NetworkTimeManager>().OnContextLoaded();
+    // Whoever asked for a price has gone with the last scene.
+    Service<NotEnoughCurrencyController>().Hide();
 }
 
 void ProjectContext::UseSceneCamera() {
@@ -205,6 +225,16 @@ void ProjectContext::OnBuyFail(const std::string& /*productId*/, const std::stri
     _pleaseWait->Hide();
     if (reason.empty() || reason == PurchaseFailure::UserCancelled) return;
     ShowError(TextIDs::PurchaseFailTitle, TextIDs::PurchaseFailDescription);
+}
+
+void ProjectContext::OnRewardGranted(const std::vector<RewardInfo>& rewards) {
+    const CurrencyConfigData& currencies = Service<Database>().Current().currencyConfigData;
+    for (const RewardInfo& reward : rewards) {
+        if (const CurrencyTypeData* currency = currencies.TryGetCurrency(reward.rewardId)) {
+            _currencyFlyIn->Show(CurrencyAnimationController::Parameters{currency});
+            return;
+        }
+    }
 }
 
 }  // namespace quenvald

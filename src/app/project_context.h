@@ -11,9 +11,11 @@
 namespace quenvald {
 
 class Canvas;
+class CurrencyAnimationController;
 class ErrorMessageController;
 class PleaseWaitController;
 class SaveManager;
+struct RewardInfo;
 struct SaveInfo;
 
 // The composition root: it builds every process-wide service in a fixed order, loads the player, creates the pop-ups
@@ -43,6 +45,7 @@ private:
     void OnBuy();
     void OnBuyComplete();
     void OnBuyFail(const std::string& productId, const std::string& reason);
+    void OnRewardGranted(const std::vector<RewardInfo>& rewards);
 
     // Makes a plain service that lives as long as this context, and registers it.
     template <class T, class... Args>
@@ -73,6 +76,7 @@ private:
     SaveManager* _saveManager = nullptr;
     Canvas* _systemCanvas = nullptr;
     PleaseWaitController* _pleaseWait = nullptr;
+    CurrencyAnimationController* _currencyFlyIn = nullptr;
 };
 
 }  // namespace quenvald

@@ -19,10 +19,10 @@ CurrencyButton& AddPriceButton(SceneObject& parent, std::string name, kit::Tone 
 inline constexpr Vec2 ProductTileSize{216, 332};
 
 // A tile may be made or stretched wider. Its buttons are named "Buy" and "WatchAd".
-ProductViewController& AddProductTile(SceneObject& parent, std::string name, kit::Tone tone = kit::Tone::Blue,
+ProductViewController& AddProductTile(SceneObject& parent, std::string name, kit::Tone tone = kit::Tone::Violet,
                                       Vec2 size = ProductTileSize);
 // The same, for an offer that is free at times.
-ProductViewController& AddProductTileWithAd(SceneObject& parent, std::string name, kit::Tone tone = kit::Tone::Gold,
+ProductViewController& AddProductTileWithAd(SceneObject& parent, std::string name, kit::Tone tone = kit::Tone::Plain,
                                             Vec2 size = ProductTileSize);
 
 // A dark capsule that reads "1,250", or "1,250 +40" with the gain in green.

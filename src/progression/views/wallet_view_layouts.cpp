@@ -29,7 +29,7 @@ constexpr int FlyingIcons = 10;
 constexpr float FlyingIconSize = 84;
 // Keeps them on the screen.
 constexpr float FlyInRadius = 260;
-constexpr float FlyInTintAlpha = 0.6f;
+constexpr float FlyInTintAlpha = 0.35f;
 
 struct Counter {
     kit::Counter parts;
@@ -118,12 +118,12 @@ NotEnoughCurrencyController& BuildNotEnoughCurrencyPopUp(SceneObject& canvas, co
     view.requiredCurrencyImage = &kit::AddIcon(need, "Currency", kit::IconSize::Large);
     view.requiredCurrencyText = &kit::AddLabel(need, "Amount", kit::Style::Heading);
 
-    view.iapProduct = &AddProductTile(popUp.body, "Offer", kit::Tone::Blue, OfferSize);
+    view.iapProduct = &AddProductTile(popUp.body, "Offer", kit::Tone::Violet, OfferSize);
     view.iapProductParent = &view.iapProduct->Object();
     view.instructionText = &kit::AddParagraph(popUp.body, "Instruction");
     view.textInstructionsParent = &view.instructionText->Object();
     view.purchaseButton =
-        &AddPriceButton(popUp.body, "Purchase", kit::Tone::Green, {OfferSize.x, kit::ButtonSize::Medium.y});
+        &AddPriceButton(popUp.body, "Purchase", kit::Tone::Gold, {OfferSize.x, kit::ButtonSize::Medium.y});
     view.storeButtonParent = &view.purchaseButton->Object();
     return view;
 }
