@@ -1,6 +1,6 @@
 #include "run/camera/camera_auto_scale.h"
 
-#include "platform/app/screen.h"
+#include "platform/app/application.h"
 #include "platform/graphics/camera.h"
 #include "platform/scene/scene_object.h"
 
@@ -10,7 +10,7 @@ void CameraAutoScale::Update() {
     const Camera* camera = Camera::Main();
     if (!camera) return;
 
-    const Vec2 screen = Screen::Size();
+    const Vec2 screen = App().screen.size;
     const float visibleHeight = referenceWidth / screen.x * screen.y;
     Vec3 position = Object().Position();
     position.z = -visibleHeight / (2 * std::tan(Radians(camera->fieldOfView / 2)));
