@@ -8,6 +8,7 @@
 #include "platform/storage/content.h"
 #include "progression/catalog/database_config.h"
 #include "progression/catalog/progression_kinds.h"
+#include "run/run_kinds.h"
 
 namespace quenvald {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 ContentRules CatalogRules(const LocalizationPool& texts) {
     ContentRules rules;
     AddProgressionKinds(rules.kinds);
+    AddRunKinds(rules.kinds);
     rules.hasText = [&texts](const std::string& key) { return texts.HasKey(key); };
     rules.hasPicture = [](const std::string& picture) { return Pictures().Exists(picture); };
     rules.hasSound = [](const std::string& sound) { return Content::Exists("sound/" + sound + ".json"); };

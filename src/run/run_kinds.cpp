@@ -1,12 +1,15 @@
 #include "run/run_kinds.h"
 
 #include "framework/catalog/asset_kinds.h"
+#include "run/arena/stage_layout_template.h"
 #include "run/camera/camera_shake_controller.h"
+#include "run/enemies/enemy_systems.h"
 
 namespace quenvald {
 
 void AddRunKinds(AssetKinds& kinds) {
-    kinds.Add<CameraShakeData>();
+    kinds.Add<CameraShakeData, StageLayoutTemplate>();
+    AddEnemyBehaviorKinds(kinds);
 }
 
 }  // namespace quenvald

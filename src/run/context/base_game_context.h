@@ -15,29 +15,42 @@ namespace quenvald {
 class AbilityData;
 class AgentManager;
 class BulletManager;
+class ChapterCompleteController;
 class ChapterRegistry;
 class Collider;
+class CostResult;
 class CurrencyController;
 class Database;
 class EventDispatcher;
 class GameAdsManager;
 class GameData;
+class GameOverController;
 class GearRegistry;
 class Hero;
 class HeroStats;
 class HeroVisualController;
+class HpBarController;
 class LocalizationManager;
+class PauseButtonController;
+class PauseMenuController;
+class PayToReviveController;
 class PlayerRegistry;
 class RewardManager;
 class SlowMotionController;
+class SoftCurrencyController;
 class SoundManager;
 class Spawner;
+class StageInfoController;
 class StageLayoutScriptableList;
+class SwipeToShootController;
 class TalentRegistry;
 class UnlockManager;
+struct CurrencyInfoData;
+struct RunResultEvent;
+struct RunSuccessEvent;
 
-// What a campaign run and an endless one have in common: it resolves the services, arms the hero, keeps the session
-// timer and owns the one way out.
+// What a campaign run and an endless one have in common: it resolves the services, arms the hero, starts a fight on the
+// swipe, leads from a death to a revive or to the end, keeps the session timer and owns the one way out.
 class BaseGameContext : public Context, public RunSceneMarker {
 public:
     // A stage or a wave starts.
@@ -51,6 +64,7 @@ public:
     GameMode mode = GameMode::CAMPAIGN;
     std::string mainSceneName;
     const GameData* gameData = nullptr;
+    const AbilityData* healAbilityData = nullptr;
     Spawner* spawner = nullptr;
     Hero* hero = nullptr;
     HeroStats* heroStats = nullptr;
@@ -59,6 +73,16 @@ public:
     HeroVisualController* heroVisualController = nullptr;
     SlowMotionController* slowMotionController = nullptr;
     StageLayoutScriptableList* stageLayoutScriptableList = nullptr;
+
+    StageInfoController* stageInfoController = nullptr;
+    HpBarController* hpBarController = nullptr;
+    PauseButtonController* pauseButtonController = nullptr;
+    SoftCurrencyController* softCurrencyController = nullptr;
+    SwipeToShootController* swipeToShootController = nullptr;
+    PauseMenuController* pauseMenuController = nullptr;
+    PayToReviveController* payToReviveController = nullptr;
+    GameOverController* gameOverController = nullptr;
+    ChapterCompleteController* chapterCompleteController = nullptr;
 
     // These are resolved when the context is created, which is after all else in its scene.
     Database* database = nullptr;
@@ -77,11 +101,67 @@ public:
     // Where in the run this moment is, for its events.
     virtual ContextSpecificParams SpecificEventParams() const = 0;
 
-    // Those of a pool that are unlocked and under their limit, in its order.
+    // Those of a pool that are unlocked and under their limit, in its order. The heal needs a wound.
     std::vector<const AbilityData*> GetAbilityCandidate(std::span<const AbilityData* const> abilityPool) const;
 
     // Every way out of a run goes through here.
     void ExitGame();
+
+    void FocusChanged(bool focused) override;
+
+protected:
+    using Timer = SessionTimer;
+
+    void OnContextInitialized() override;
+    void InitializeHero();
+    void PrepareDefaultLayout();
+
+    // Where the two modes differ.
+
+    virtual bool IsInPlay() const = 0;
+    virtual void EnterPlay() = 0;
+    virtual void EnterDead() = 0;
+    // The stage's or the wave's last enemy is gone, and the hero is up.
+    virtual void OnFightWon() = 0;
+    // The price of each revive in turn.
+    virtual std::span<const CurrencyInfoData> RevivePrices() const = 0;
+    virtual bool CanRevive() const;
+    virtual void ShowReviveScreen() = 0;
+    virtual void ShowGameOver(bool gaveUp) = 0;
+    virtual void OnRevived() {}
+    virtual void OnExitGame() {}
+    virtual void OnLanguageChange();
+
+    virtual void StartLevel();
+    // A fight won while the hero is down counts once the hero is revived.
+    void OnArenaCleared();
+    void TakeAbility(const AbilityData& ability, const std::vector<const AbilityData*>& offered);
+    const CurrencyInfoData& GetReviveCurrencyData() const;
+
+    void SendGameStartEvent(bool firstTime) const;
+    void Describe(RunResultEvent& event) const;
+    void Describe(RunSuccessEvent& event, bool firstTime) const;
+
+    Timer _sessionTimer;
+
+private:
+    void ResolveServices();
+    void WireViews();
+    void OnSwipe();
+
+    void OnCharacterDead();
+    void HandleCharacterDeath();
+    void OnRevive(bool freeRevive);
+    void OnReviveSuccess(const CostResult& costResult);
+    void OnGiveUp();
+    void FailRun(bool giveUp);
+    void OnGameOverContinue();
+
+    std::vector<Collider*> _stageBounds;
+    // The title keys of the abilities picked, for the run's events.
+    std::vector<std::string> _selectedAbilities;
+    bool _isWinPending = false;
+    bool _hasExited = false;
 };
 
 }  // namespace quenvald

@@ -11,8 +11,4 @@ inline constexpr const char* Difficulty = "difficulty";
 inline constexpr const char* FloorIndex = "floorIndex";
 inline constexpr const char* WaveIndex = "waveIndex";
 
-// Where an advertisement was asked for.
-inline constexpr const char* AdContextGameOver = "DoubleRewardGameOver";
-inline constexpr const char* AdContextChapterComplete = "DoubleRewardChapterComplete";
-
 }  // namespace quenvald::GameContextConstants

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/save/i_registry.h"
+
+namespace quenvald {
+
+class BaseGameContext;
+class Database;
+class GameSessionProfile;
+class HeroStats;
+class PlayerProfile;
+
+// Keeps the campaign run in the save, so that one cut short by closing the game goes on after the last stage won. The
+// record is active from the end of a run's first stage until the run is left through one of its screens.
+class GameSessionRegistry final : public IRegistry {
+public:
+    GameSessionRegistry(PlayerProfile& profile, const Database& database);
+
+    bool HasActiveSession() const;
+
+    // Lays the saved run over a sheet that has just been initialised, and applies its abilities again.
+    bool TryLoadSession(HeroStats& stats, BaseGameContext& context) const;
+
+    // At the end of a stage.
+    void CommitAllHeroStats(const HeroStats& stats);
+    // After a pick, together with what a pick can change.
+    void CommitAbilities(const HeroStats& stats);
+    void CommitHp(const HeroStats& stats);
+    // The revives used and the time played.
+    void CommitCounters(const HeroStats& stats);
+    void EndSession();
+
+private:
+    void ReapplyAbilities(HeroStats& stats, BaseGameContext& context) const;
+
+    GameSessionProfile& _session;
+    const Database& _database;
+};
+
+}  // namespace quenvald
