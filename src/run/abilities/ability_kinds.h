@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quenvald {
+
+class AssetKinds;
+
+void AddAbilityKinds(AssetKinds& kinds);
+
+}  // namespace quenvald

@@ -1,0 +1,80 @@
+#include "run/abilities/body_abilities.h"
+
+#include "framework/catalog/record_reader.h"
+#include "platform/scene/scene_object.h"
+#include "platform/tween/tween.h"
+#include "progression/catalog/talent_data.h"
+#include "progression/talents/talent_registry.h"
+#include "run/abilities/bezerk_ability_data.h"
+#include "run/context/base_game_context.h"
+#include "run/hero/hero.h"
+#include "run/stats/hero_stats.h"
+
+namespace quenvald {
+namespace {
+
+constexpr float ResizeSeconds = 1;
+
+// Remembers the size that the hero is on its way to, so that changes in quick succession, as on a resume, compound.
+class HeroSize final : public Component {
+public:
+    void Multiply(float factor) {
+        _target = (_resize.IsRunning() ? _target : Object().LocalScale()) * factor;
+        _resize.Kill();
+        _resize = TweenScale(Object(), _target, ResizeSeconds);
+    }
+
+private:
+    Vec3 _target{1};
+    Tween _resize;
+};
+
+}  // namespace
+
+void HealAbilityData::Read(RecordReader& in) {
+    AbilityData::Read(in);
+    in.Field("maxHpFactor", maxHpFactor).Above(0);
+    in.Field("healBoostTalentData", healBoostTalentData).Required();
+}
+
+void HealAbilityData::OnApplied(BaseGameContext& context) const {
+    const float share = maxHpFactor + context.talentRegistry->GetTalentBoost(*healBoostTalentData);
+    context.hero->AddHp(RoundToInt(share * static_cast<float>(context.heroStats->baseHp)));
+}
+
+void MaxHpAbilityData::Read(RecordReader& in) {
+    AbilityData::Read(in);
+    in.Field("multiplier", multiplier).AtLeast(0);
+}
+
+void MaxHpAbilityData::OnApplied(BaseGameContext& context) const {
+    HeroStats& stats = *context.heroStats;
+    const int gain = std::max(RoundToInt(multiplier * static_cast<float>(stats.maxHp)), 1);
+    stats.maxHp = SaturatingAdd(stats.maxHp, gain);
+    context.hero->AddHp(gain);
+}
+
+void MaximizeAbilityData::Read(RecordReader& in) {
+    AbilityData::Read(in);
+    in.Field("attackPowerMultiplier", attackPowerMultiplier).AtLeast(1);
+    in.Field("scaleMultiplier", scaleMultiplier).Above(0);
+}
+
+void MaximizeAbilityData::OnApplied(BaseGameContext& context) const {
+    const auto attack = static_cast<float>(CalmAttack(*context.hero));
+    RaiseAttack(*context.hero, std::max(RoundToInt(attackPowerMultiplier * attack - attack), 1));
+    context.hero->Object().FindOrAdd<HeroSize>().Multiply(scaleMultiplier);
+}
+
+void MinimizeAbilityData::Read(RecordReader& in) {
+    AbilityData::Read(in);
+    in.Field("damageTakenMultiplier", damageTakenMultiplier);
+    in.Field("scaleMultiplier", scaleMultiplier).Above(0);
+}
+
+void MinimizeAbilityData::OnApplied(BaseGameContext& context) const {
+    context.heroStats->defense -= damageTakenMultiplier;
+    context.hero->Object().FindOrAdd<HeroSize>().Multiply(scaleMultiplier);
+}
+
+}  // namespace quenvald
