@@ -1,6 +1,7 @@
 #include "run/run_kinds.h"
 
 #include "framework/catalog/asset_kinds.h"
+#include "run/abilities/ability_kinds.h"
 #include "run/arena/stage_layout_template.h"
 #include "run/camera/camera_shake_controller.h"
 #include "run/enemies/enemy_systems.h"
@@ -10,6 +11,7 @@ namespace quenvald {
 void AddRunKinds(AssetKinds& kinds) {
     kinds.Add<CameraShakeData, StageLayoutTemplate>();
     AddEnemyBehaviorKinds(kinds);
+    AddAbilityKinds(kinds);
 }
 
 }  // namespace quenvald

@@ -73,7 +73,8 @@ void FlameAbilityData::Read(RecordReader& in) {
 }
 
 void FlameAbilityData::Ignite(SceneObject& target, int attack) const {
-    target.FindOrAdd<FlameDebuff>().Restart(tickInterval, ElementalDamage(damageMultiplier, attack), infinite, tickCount);
+    target.FindOrAdd<FlameDebuff>().Restart(tickInterval, ElementalDamage(damageMultiplier, attack), infinite,
+                                            tickCount);
 }
 
 void FlameAbilityData::OnEffectApplied(Bullet& bullet) const {
