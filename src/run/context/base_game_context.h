@@ -84,7 +84,7 @@ public:
     GameOverController* gameOverController = nullptr;
     ChapterCompleteController* chapterCompleteController = nullptr;
 
-    // These are resolved when the context is created, which is after all else in its scene.
+    // These are resolved when the run begins, which is after all else in its scene has been created.
     Database* database = nullptr;
     PlayerRegistry* playerRegistry = nullptr;
     ChapterRegistry* chapterRegistry = nullptr;
@@ -104,9 +104,15 @@ public:
     // Those of a pool that are unlocked and under their limit, in its order. The heal needs a wound.
     std::vector<const AbilityData*> GetAbilityCandidate(std::span<const AbilityData* const> abilityPool) const;
 
+    // Play begins, with whatever stage is loaded.
+    virtual void StartLevel();
     // Every way out of a run goes through here.
     void ExitGame();
 
+    // A run's views are built around its context, so it cannot be added last as other contexts are. It waits instead,
+    // and its scene calls Begin when all else has been created.
+    void Created() final {}
+    void Begin() { Context::Created(); }
     void FocusChanged(bool focused) override;
 
 protected:
@@ -132,7 +138,6 @@ protected:
     virtual void OnExitGame() {}
     virtual void OnLanguageChange();
 
-    virtual void StartLevel();
     // A fight won while the hero is down counts once the hero is revived.
     void OnArenaCleared();
     void TakeAbility(const AbilityData& ability, const std::vector<const AbilityData*>& offered);
@@ -141,6 +146,8 @@ protected:
     void SendGameStartEvent(bool firstTime) const;
     void Describe(RunResultEvent& event) const;
     void Describe(RunSuccessEvent& event, bool firstTime) const;
+
+    bool HasExited() const { return _hasExited; }
 
     Timer _sessionTimer;
 

@@ -53,6 +53,7 @@ public:
     std::optional<State> CurrentState() const { return _stateMachine.CurrentState(); }
     ContextSpecificParams SpecificEventParams() const override;
 
+    void StartLevel() override;
     void ChangeStageCompletionValidator(StageCompletionValidator& validator);
     void ResetToDefaultStageCompletionValidator() { ChangeStageCompletionValidator(*_defaultStageCompletionValidator); }
 
@@ -77,7 +78,6 @@ private:
     void OnRevived() override { CommitCounters(); }
     void OnExitGame() override;
     void OnLanguageChange() override;
-    void StartLevel() override;
 
     void LoadNextStage();
     void LoadStageLayout(const StageData& stage);

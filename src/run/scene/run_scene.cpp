@@ -1,0 +1,98 @@
+#include "run/scene/run_scene.h"
+
+#include "framework/catalog/database.h"
+#include "framework/context/scene_names.h"
+#include "framework/context/ui_canvas_camera.h"
+#include "platform/audio/audio_source.h"
+#include "platform/graphics/camera.h"
+#include "platform/kit/containers.h"
+#include "progression/catalog/database_config.h"
+#include "run/arena/arena.h"
+#include "run/arena/layers.h"
+#include "run/arena/stage_layout_scriptable_list.h"
+#include "run/camera/camera_auto_scale.h"
+#include "run/camera/camera_shake_controller.h"
+#include "run/context/base_game_context.h"
+#include "run/hero/hero.h"
+#include "run/hero/hero_layout.h"
+#include "run/time/slow_motion_controller.h"
+
+namespace quenvald {
+namespace {
+
+constexpr Color SkyColor{0.62f, 0.82f, 0.95f};
+
+// Begins the run once everything that was added before it has been created.
+class RunStarter final : public Component {
+public:
+    explicit RunStarter(BaseGameContext& context) : _context(context) {}
+
+    void Created() override { _context.Begin(); }
+
+private:
+    BaseGameContext& _context;
+};
+
+CameraShakeController& AddCamera(SceneObject& root) {
+    SceneObject& rig = root.AddChild("CameraRig");
+    rig.SetPosition({Arena::Width / 2, 0, 0});
+
+    auto& camera = rig.AddChild("Camera").Add<Camera>();
+    camera.backgroundColor = SkyColor;
+    camera.Object().Add<UICanvasCamera>().cameraObject = &camera;
+
+    auto& fit = rig.Add<CameraAutoScale>();
+    fit.referenceWidth = Arena::Width;
+    fit.floorShareOfScreen = Arena::FloorShareOfScreen;
+    return rig.Add<CameraShakeController>();
+}
+
+void AddMusic(SceneObject& root) {
+    auto& music = root.AddChild("Music").Add<AudioSource>();
+    music.clip = "music/run";
+    music.group = AudioGroup::Music;
+    music.loop = true;
+    music.playOnActivation = true;
+}
+
+EnemySystems AddFighters(SceneObject& root, BaseGameContext& context) {
+    const EnemySystems enemies = AddEnemySystems(root, *context.gameData);
+    const PlayingHero player = AddPlayingHero(root, *context.gameData, enemies.agentManager);
+    enemies.SetTarget(player.hero);
+    player.hero.context = &context;
+
+    context.hero = &player.hero;
+    context.heroStats = &player.stats;
+    context.heroVisualController = &player.visuals;
+    context.bulletManager = &player.bulletManager;
+    context.agentManager = &enemies.agentManager;
+    context.spawner = &enemies.spawner;
+    return enemies;
+}
+
+}  // namespace
+
+RunScene AddRunScene(SceneObject& root, BaseGameContext& context) {
+    const DatabaseConfig& catalog = FindComponent<ServiceLocator>()->Resolve<Database>()->Current();
+    Layers::SetUpContacts();
+
+    context.mainSceneName = SceneNames::MainMenu;
+    context.gameData = &catalog.gameData;
+    context.healAbilityData = catalog.GetAbilityDataById("ability_heal");
+    context.slowMotionController = &context.Object().Add<SlowMotionController>();
+    context.stageLayoutScriptableList = &context.Object().Add<StageLayoutScriptableList>();
+
+    CameraShakeController& cameraShake = AddCamera(root);
+    const EnemySystems enemies = AddFighters(root, context);
+    RectTransform& canvas = kit::AddCanvas(root, "UICanvas", kit::Layer::Screen);
+    AddMusic(root);
+
+    const RunScene scene{root, catalog, context, canvas, cameraShake, enemies};
+    return scene;
+}
+
+void FinishRunScene(const RunScene& scene) {
+    scene.context.Object().Add<RunStarter>(scene.context);
+}
+
+}  // namespace quenvald
