@@ -36,6 +36,7 @@
 #include "progression/talents/talent_registry.h"
 #include "progression/views/wallet_view_layouts.h"
 #include "progression/wallet/player_registry.h"
+#include "run/session/game_session_registry.h"
 
 namespace quenvald {
 namespace {
@@ -119,6 +120,7 @@ void ProjectContext::CreateRegistries() {
     auto& chapters = CreateRegistry<ChapterRegistry>(profile, database);
     CreateRegistry<RefillRegistry>(profile, database);
     CreateRegistry<TalentRegistry>(profile, database);
+    CreateRegistry<GameSessionRegistry>(profile, database);
     CreateRegistry<DailyQuestRegistry>(profile, database);
     _saveManager->OnSaving.Subscribe(wallet, &PlayerRegistry::SettlePayment);
 

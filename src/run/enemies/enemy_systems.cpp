@@ -24,9 +24,14 @@ Manager& AddBehaviorManager(AgentManager& agents) {
 
 }  // namespace
 
-EnemySystems AddEnemySystems(SceneObject& parent, const GameData& gameData, Hero& hero) {
+void EnemySystems::SetTarget(Hero& hero) const {
+    agentManager.hero = &hero;
+    crushers.hero = &hero.Object();
+    shooters.target = &hero;
+}
+
+EnemySystems AddEnemySystems(SceneObject& parent, const GameData& gameData) {
     auto& agents = parent.AddChild("AgentManager").Add<AgentManager>();
-    agents.hero = &hero;
     agents.gameData = &gameData;
     auto& spawner = parent.AddChild("Spawner").Add<Spawner>(agents);
 
@@ -34,12 +39,10 @@ EnemySystems AddEnemySystems(SceneObject& parent, const GameData& gameData, Hero
     auto& bouncers = AddBehaviorManager<BounceBehaviorManager>(agents);
 
     auto& crushers = AddBehaviorManager<ThwompBehaviorManager>(agents);
-    crushers.hero = &hero.Object();
     // It hangs for a moment before it comes down, which is the hero's chance.
     crushers.dropMovement = {{0, 0}, {0.35f, 0.04f}, {0.6f, 1}};
 
     auto& shooters = AddBehaviorManager<ProjectileBehaviorManager>(agents);
-    shooters.target = &hero;
 
     auto& splits = AddBehaviorManager<SplitBehaviorManager>(agents);
     splits.agentManager = &agents;

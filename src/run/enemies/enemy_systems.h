@@ -19,10 +19,13 @@ struct EnemySystems {
     BounceBehaviorManager& bouncers;
     ThwompBehaviorManager& crushers;
     ProjectileBehaviorManager& shooters;
+
+    // Whom the enemies go for. The hero is built after them, since its bullets need the agent manager.
+    void SetTarget(Hero& hero) const;
 };
 
 // Adds the spawner, the agent manager and one manager for each kind of behaviour to a run's scene.
-EnemySystems AddEnemySystems(SceneObject& parent, const GameData& gameData, Hero& hero);
+EnemySystems AddEnemySystems(SceneObject& parent, const GameData& gameData);
 
 // The kinds of behaviour and of projectile motion.
 void AddEnemyBehaviorKinds(AssetKinds& kinds);
