@@ -5,12 +5,14 @@
 #include "run/arena/stage_layout_template.h"
 #include "run/camera/camera_shake_controller.h"
 #include "run/enemies/enemy_systems.h"
+#include "run/enemies/templates/enemy_looks.h"
 
 namespace quenvald {
 
 void AddRunKinds(AssetKinds& kinds) {
     kinds.Add<CameraShakeData, StageLayoutTemplate>();
     AddEnemyBehaviorKinds(kinds);
+    AddEnemyTemplateKinds(kinds);
     AddAbilityKinds(kinds);
 }
 

@@ -65,6 +65,8 @@ public:
 
     int AttackPoint() const { return agentData->attackPoint; }
     bool IsDead() const { return hp <= 0; }
+    // The share of its hit points that is left.
+    float HpRatio() const { return InverseLerp(0, static_cast<float>(maxHp), static_cast<float>(hp)); }
     bool IsValid() const { return _isValid; }
     bool CollisionEnabled() const { return collider->IsComponentEnabled(); }
     void SetCollisionEnabled(bool enabled) { collider->SetComponentEnabled(enabled); }

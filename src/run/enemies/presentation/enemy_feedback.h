@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/core/color.h"
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
+
+namespace quenvald {
+
+class Agent;
+
+// The particles and the sound for each thing that an enemy does or suffers, scaled to its size and in its colour.
+class EnemyFeedback final : public Component {
+public:
+    Agent* agent = nullptr;
+    Color color;
+    // Shown while it carries loot.
+    SceneObject* lootHalo = nullptr;
+
+    void OnSpawn();
+    void OnHit();
+    void OnCriticalHit();
+    void OnGrow();
+    void OnBounce();
+    void OnSplit();
+    void OnDeath();
+
+    // A boss goes in a string of explosions and a last, great one.
+    void OnBossDeath();
+    void OnBossBlast();
+    void OnBossGone();
+
+    void OnShootBlocked();
+    void OnShieldBroken();
+    void OnShot(Vec2 muzzle);
+    void OnCrusherImpact();
+
+    void SetBurning(bool burning);
+    void SetFrozen(bool frozen);
+    void OnShocked();
+    void OnHighlight();
+    void OnDrop();
+
+    void Enabled() override;
+    void Update() override;
+
+private:
+    float Size() const;
+    Vec2 Centre() const;
+    Vec2 Foot() const;
+    Vec2 Underside() const;
+    Vec2 AnywhereOnBody() const;
+
+    bool _isBurning = false;
+    bool _isFrozen = false;
+    float _untilWisp = 0;
+    int _wispCount = 0;
+};
+
+}  // namespace quenvald

@@ -1,0 +1,54 @@
+#include "run/enemies/presentation/lightning_trail_vfx.h"
+
+#include "platform/effects/line_renderer.h"
+#include "platform/scene/scene_object.h"
+#include "run/enemies/debuffs/debuffs.h"
+#include "run/enemies/presentation/enemy_effects.h"
+#include "run/enemies/presentation/random_ball_color.h"
+
+namespace quenvald {
+namespace {
+
+constexpr float TrailSeconds = 0.12f;
+constexpr float FlashSeconds = 0.15f;
+constexpr std::size_t UsualPointCount = 16;
+
+}  // namespace
+
+void LightningTrailVfx::Flash() {
+    randomBallColor->StopAllRoutines();
+    randomBallColor->StartRoutine(randomBallColor->DebuffLightning(FlashSeconds));
+}
+
+void LightningTrailVfx::Created() {
+    lightningLineRenderer->points.reserve(UsualPointCount);
+    lightningDebuff->OnPropagate.Subscribe(*this, &LightningTrailVfx::ShowChain);
+}
+
+void LightningTrailVfx::ShowChain(std::span<const Vec3> destinations) {
+    StopAllRoutines();
+    std::vector<Vec3>& points = lightningLineRenderer->points;
+    points.clear();
+    const Vec3 origin = Object().Position();
+    for (const Vec3& destination : destinations) {
+        points.push_back(destination);
+        points.push_back(origin);
+        // The line is the glow. The bolt inside it belongs to the scene, and so outlives an enemy that the hit kills.
+        EnemyEffects::OfScene().Bolt(origin, destination);
+    }
+    lightningLineRenderer->SetComponentEnabled(true);
+    StartRoutine(ResetLineLater());
+    Flash();
+}
+
+void LightningTrailVfx::ResetLine() {
+    lightningLineRenderer->points.clear();
+    lightningLineRenderer->SetComponentEnabled(false);
+}
+
+Routine LightningTrailVfx::ResetLineLater() {
+    co_await Seconds(TrailSeconds);
+    ResetLine();
+}
+
+}  // namespace quenvald

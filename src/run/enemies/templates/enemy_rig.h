@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quenvald {
+
+class EnemyTemplate;
+class HpBarRenderer;
+class LineRenderer;
+class Renderer;
+class SceneObject;
+class SpriteRenderer;
+class WorldLabel;
+struct EnemyPart;
+
+// The objects of a rig that its clips key. The pose stands on the enemy's foot and the core sits at its centre.
+namespace enemy_node {
+
+inline constexpr const char* Pose = "Pose";
+inline constexpr const char* Core = "Core";
+inline constexpr const char* Shield = "Shield";
+inline constexpr const char* Rage = "Rage";
+inline constexpr const char* Danger = "Danger";
+inline constexpr const char* Charge = "Charge";
+inline constexpr const char* LootHalo = "LootHalo";
+inline constexpr const char* Reticle = "Reticle";
+
+// The joint of the template's part of this index, or of its twin.
+std::string Joint(std::size_t index, bool isTwin = false);
+
+}  // namespace enemy_node
+
+// Pupils hang from a point this far above the centre, so far that they slide rather than swing.
+inline constexpr float GazeReach = 200;
+
+// All that is drawn of one enemy. What its template does not call for is null.
+struct EnemyRig {
+    SceneObject* visual = nullptr;
+    SceneObject* jelly = nullptr;
+    Renderer* body = nullptr;
+    // The other pictures that flash and glow with the body.
+    std::vector<Renderer*> limbs;
+    SceneObject* gaze = nullptr;
+    std::vector<SceneObject*> lids;
+    SceneObject* roller = nullptr;
+    SceneObject* turret = nullptr;
+    SceneObject* cracks = nullptr;
+
+    SpriteRenderer* shadow = nullptr;
+    SceneObject* lootHalo = nullptr;
+    HpBarRenderer* hpBar = nullptr;
+    WorldLabel* hpText = nullptr;
+    LineRenderer* lightning = nullptr;
+
+    SceneObject* muzzle = nullptr;
+    LineRenderer* aimLine = nullptr;
+    SceneObject* reticle = nullptr;
+};
+
+EnemyRig BuildEnemyRig(SceneObject& root, const EnemyTemplate& look);
+
+// Whether a part flashes and glows with the body.
+bool TakesBodyColor(const EnemyPart& part);
+
+}  // namespace quenvald
