@@ -22,6 +22,15 @@ TEST_F(StartUpTest, TheSystemCanvasOutlastsTheBootScene) {
     Play("wait 1\nexpect ErrorPopUp\naudit\ntap ErrorPopUp//Close\nexpect-no ErrorPopUp");
 }
 
+TEST_F(StartUpTest, ANewPlayerGoesStraightIntoTheCampaignAndAReturningOneToTheMenu) {
+    for (const char* scene : {"Campaign", "MainMenu"}) {
+        Start();
+        Wait(1);
+        EXPECT_EQ(TheWorld().SceneName(), scene);
+        Quit();
+    }
+}
+
 TEST_F(StartUpTest, APlayerWhoseSaveIsDamagedIsToldSo) {
     Start();
     Quit();
