@@ -63,7 +63,7 @@ void ChapterData::Read(RecordReader& in) {
 
 void ChapterData::Link(AssetManager& assets, const RecordFaults& faults) {
     tutorials = ImportStages(_tutorialIds, assets, faults.In("tutorials"));
-    stages = ImportStages(_stageIds, assets, faults.In("stages"));
+    SetStages(ImportStages(_stageIds, assets, faults.In("stages")));
 }
 
 }  // namespace quenvald

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/utilities/int_vec2.h"
@@ -48,6 +49,9 @@ public:
     float secondaryCoinMultiplier = 1;
     // The price of each revive in turn; a run allows no more than these.
     std::vector<CurrencyInfoData> reviveCost;
+
+    // For the import only.
+    void SetStages(std::vector<const StageData*> list) { stages = std::move(list); }
 
     void Read(RecordReader& in) override;
     void Link(AssetManager& assets, const RecordFaults& faults) override;

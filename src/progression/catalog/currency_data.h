@@ -9,6 +9,12 @@
 
 namespace quenvald {
 
+struct CurrencyTypeSerializedDataElement;
+
+// The two refilling currencies that the currency bar has counters for.
+inline constexpr std::string_view EnergyCurrencyId = "energy";
+inline constexpr std::string_view GoldenApplesCurrencyId = "goldenapples";
+
 // Something that the wallet counts. Texts show it with the picture "currency/<id>".
 class CurrencyTypeData final : public IdentifiedAsset {
 public:
@@ -16,6 +22,10 @@ public:
     Sprite icon;
     // What one unit of hard currency buys of it. At 0 or below it is not for sale.
     float conversionFromHard = 0;
+
+    bool CanConvertFromHard() const { return conversionFromHard > 0; }
+    // For authoring: takes over an import row. A picture that does not exist is warned of, and the icon stays.
+    void SerializeData(const CurrencyTypeSerializedDataElement& row);
 
     void Read(RecordReader& in) override;
 };
@@ -37,6 +47,17 @@ struct RefillableData {
     int refillValue = 1;
 
     void Read(RecordReader& in);
+};
+
+// The older form of one refill rule. It still loads, but the clocks go by RefillableData alone.
+class EnergyConfigData final : public DataAsset {
+public:
+    const CurrencyTypeData* energyCurrencyType = nullptr;
+    int maxEnergy = 30;
+    float energyRefillInterval = 5;
+    int energyRefillValue = 1;
+
+    void Read(RecordReader& in) override;
 };
 
 // The roles that currencies play.

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "framework/catalog/asset_kinds.h"
+#include "framework/utilities/list_utils.h"
 #include "platform/core/errors.h"
 #include "progression/catalog/ability_data.h"
 #include "progression/catalog/announcement_data.h"
@@ -121,8 +122,7 @@ const WeaponData* DatabaseConfig::GetWeaponDataByGear(const GearData* gear) cons
 }
 
 int DatabaseConfig::GetRarityIndex(const RarityData* rarity) const {
-    const auto found = std::ranges::find(rarities, rarity);
-    return found == rarities.end() ? -1 : static_cast<int>(found - rarities.begin());
+    return ListUtils::FindIndex(rarities, rarity);
 }
 
 const RarityData& DatabaseConfig::GetRarityByIndex(int index) const {

@@ -6,6 +6,7 @@
 #include "progression/catalog/announcement_data.h"
 #include "progression/catalog/chapter_data.h"
 #include "progression/catalog/currency_data.h"
+#include "progression/catalog/currency_import.h"
 #include "progression/catalog/daily_quest_data.h"
 #include "progression/catalog/endless_floor_data.h"
 #include "progression/catalog/environment_data.h"
@@ -29,6 +30,7 @@ namespace quenvald {
 
 void AddProgressionKinds(AssetKinds& kinds) {
     kinds.Add<CurrencyTypeData, CurrencyConfigData, PlayerData, HeroData, HeroProgressionData, UnlockData>();
+    kinds.Add<CurrencyTypeSerializedData, EnergyConfigData>();
     kinds.Add<StatTypeData, StatConfigData, RarityData, GearTypeData, GearData, GearProgressionData>();
     kinds.Add<WeaponData, WeaponAnimData>();
     kinds.Add<TalentProgressionData, AttackSpeedBoostTalentData, CriticalBoostTalentData, DefenseBoostTalentData,

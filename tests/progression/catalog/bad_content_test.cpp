@@ -49,6 +49,7 @@ TEST_F(BadContentTest, IsRefusedWithItsPlace) {
         {"currencies", "/CurrencyTypeData/key/icon", R"("icons/lock")", R"(key: icon: must be "currency/key")"},
         {"currencies", "/CurrencyTypeData/energy/conversionFromHard", "0", R"("energy" needs a conversionFromHard)"},
         {"currencies", refills + "/0/refillInterval", "0", "refillInterval: must be above 0"},
+        {"currencies", refills + "/1/currencyType", R"("soft")", R"(needs a rule for "goldenapples")"},
         {"gear", gear + "/1/nextUpgrade", R"("shortbow_wpn_1")", "the chain of merges never ends"},
         {"gear", gear + "/0/level", "6", "is above the highest rarity"},
         {"gear", gear + "/0/attributes/stat_luck", "1", "stat_luck: is not a stat"},

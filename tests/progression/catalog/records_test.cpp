@@ -2,6 +2,7 @@
 #include "framework/context/service_locator.h"
 #include "framework/localization/localization_manager.h"
 #include "progression/catalog/chapter_data.h"
+#include "progression/catalog/currency_import.h"
 #include "progression/catalog/daily_quest_data.h"
 #include "progression/catalog/database_config.h"
 #include "progression/catalog/endless_floor_data.h"
@@ -13,6 +14,7 @@
 #include "progression/catalog/talent_data.h"
 #include "progression/catalog/unlock_data.h"
 #include "support/game_test.h"
+#include "support/log_watch.h"
 
 namespace quenvald {
 namespace {
@@ -28,6 +30,21 @@ TEST(HeroData, TheUltimateFollowsTheLevel) {
         EXPECT_EQ(hero.HasUnlockedUltimate(level), isUnlocked) << level;
         EXPECT_EQ(hero.GetUltimateLevel(level), index) << level;
     }
+}
+
+using CurrencyImportTest = GameTest;
+
+TEST_F(CurrencyImportTest, KeepsTheIconWhenTheRowNamesNoPicture) {
+    Start();
+    const LogWatch log;
+    CurrencyTypeData currency;
+    currency.SerializeData({"shells", "DATA_Shells", "currency/soft", 3});
+    currency.SerializeData({"pearls", "DATA_Pearls", "currency/nothing", 2});
+
+    EXPECT_EQ(std::tuple(currency.id, currency.title, currency.conversionFromHard),
+              std::tuple("pearls", "DATA_Pearls", 2.0f));
+    EXPECT_EQ(currency.icon.Path(), "currency/soft");
+    EXPECT_EQ(log.Count(LogLevel::Warning, "pearls"), 1);
 }
 
 TEST(StageData, GathersItsScriptedSpawnsByWave) {
