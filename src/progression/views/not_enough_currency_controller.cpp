@@ -151,7 +151,7 @@ const CurrencyTypeData& NotEnoughCurrencyController::NeededCurrency() const {
 
 bool NotEnoughCurrencyController::IsExchange() const {
     const CurrencyTypeData& currency = NeededCurrency();
-    return currency.id != convertableCurrencyType->id && currency.conversionFromHard > 0;
+    return currency.id != convertableCurrencyType->id && currency.CanConvertFromHard();
 }
 
 int NotEnoughCurrencyController::Shortfall() const {

@@ -55,7 +55,9 @@ void RefillableInfoController::DrawCountdown() {
 
     const TimeSpan remaining = _refillRegistry->GetRemainingTime(*_refillable);
     const int seconds = TruncateToInt(remaining.TotalSeconds());
-    if (std::exchange(_totalSeconds, seconds) != seconds) timerText->SetText(TimeUtils::GetTimeString(remaining));
+    if (std::exchange(_totalSeconds, seconds) == seconds) return;
+    // The counter shows no days, which only a clock that was set back could give it.
+    timerText->SetText(TimeUtils::GetTimeString(remaining - TimeSpan::FromDays(std::max(remaining.Days(), 0))));
 }
 
 }  // namespace quenvald

@@ -15,10 +15,7 @@
 namespace quenvald {
 namespace {
 
-constexpr char EnergyId[] = "energy";
-constexpr char GoldenApplesId[] = "goldenapples";
-
-// Three counters fill the bar; a fourth squeezes them.
+// Three counters fill the bar.
 constexpr float CounterWidth = 226;
 constexpr float BarMargin = 13;
 constexpr Vec2 TimerSize{130, 30};
@@ -73,6 +70,15 @@ RefillableInfoController& AddRefillCounter(SceneObject& row, std::string name, c
     return view;
 }
 
+// Narrower counters would leave no room for their numbers, so one that does not fit hangs below the others.
+void HangBelowIfCrowded(RectTransform& counter) {
+    const auto& all = counter.Object().Parent()->Children();
+    const bool isCrowded = std::ranges::all_of(all, [](const auto& child) { return child->IsActiveSelf(); });
+    counter.Object().Get<LayoutElement>().ignoreLayout = isCrowded;
+    if (isCrowded)
+        counter.Place(Anchor::Left, {0, -kit::FingerSize - kit::Gap::Small}, {CounterWidth, counter.Height()});
+}
+
 const ProductData& LargestHardPack(const DatabaseConfig& catalog) {
     const auto hardPayout = [&](const ProductData* product) {
         double total = 0;
@@ -93,15 +99,21 @@ CurrencyController& BuildCurrencyBar(SceneObject& canvas, const DatabaseConfig& 
     // They gather on the right, so that the hard currency, which every screen shows, stays in its place.
     RectTransform& row = kit::AddRow(AddSafeArea(root), "Counters", kit::Gap::Small);
     row.Place(Anchor::TopRight, {-BarMargin, 0}, {0, kit::FingerSize});
-    auto& fit = row.Object().Get<SizeToContent>();
-    fit.fit = Fit::Width;
-    fit.maxWidth = ReferenceSize.x - 2 * BarMargin;
+    row.Object().Get<SizeToContent>().fit = Fit::Width;
 
     auto& view = root.Add<CurrencyController>();
-    view.energyRefillableInfo = &AddRefillCounter(row, "Energy", *catalog.GetCurrencyTypeDataById(EnergyId));
-    view.appleRefillableInfo = &AddRefillCounter(row, "Apples", *catalog.GetCurrencyTypeDataById(GoldenApplesId));
+    view.energyRefillableInfo = &AddRefillCounter(row, "Energy", *catalog.GetCurrencyTypeDataById(EnergyCurrencyId));
+    view.appleRefillableInfo =
+        &AddRefillCounter(row, "Apples", *catalog.GetCurrencyTypeDataById(GoldenApplesCurrencyId));
     view.softCurrencyInfo = &AddCurrencyCounter(row, "Soft", *catalog.currencyConfigData.softCurrency);
     view.hardCurrencyInfo = &AddCurrencyCounter(row, "Hard", *catalog.currencyConfigData.hardCurrency);
+
+    RectTransform& apples = view.appleRefillableInfo->containerButton->Transform();
+    for (const auto& child : row.Object().Children()) {
+        auto& counter = child->Get<UIViewController>();
+        counter.onShow.Subscribe(apples, [&apples] { HangBelowIfCrowded(apples); });
+        counter.onHide.Subscribe(apples, [&apples] { HangBelowIfCrowded(apples); });
+    }
     return view;
 }
 

@@ -74,6 +74,11 @@ TEST_F(WalletViewsTest, TheBarFollowsTheWalletAndCountsDownToTheNextRefill) {
     const std::string before = Bar().energyRefillableInfo->timerText->Text();
     Wait(1);
     EXPECT_LT(Bar().energyRefillableInfo->timerText->Text(), before);
+    const std::string later = Bar().energyRefillableInfo->timerText->Text();
+    clock.Advance(TimeSpan::FromDays(-2));
+    Step();
+    EXPECT_EQ(Bar().energyRefillableInfo->timerText->Text(), later) << "a clock set back shows no days";
+    clock.Advance(TimeSpan::FromDays(2));
 
     Own({{"soft", 9'999'999}, {"energy", energy.maxQuantity}});
     Play("wait 0.1\nexpect-no Energy/Timer\naudit");
@@ -83,6 +88,13 @@ TEST_F(WalletViewsTest, TheBarFollowsTheWalletAndCountsDownToTheNextRefill) {
     Play("wait 0.1\nexpect Apples/Timer\nexpect-no Counters/Energy\naudit");
     const Rect apples = Bar().appleRefillableInfo->containerButton->Transform().WorldRect();
     EXPECT_LT(apples.max.y, App().screen.CanvasSize().y - 90);
+
+    Bar().UseLayout(Layout::DebugAll);
+    Play("wait 0.1\naudit");
+    EXPECT_GE(Bar().energyRefillableInfo->containerButton->Transform().WorldRect().min.x, 0);
+    Bar().UseLayout(Layout::HardAndSoftAndApples);
+    Wait(0.1f);
+    EXPECT_EQ(Bar().appleRefillableInfo->containerButton->Transform().WorldRect().min, apples.min);
 }
 
 TEST_F(WalletViewsTest, CountersAskForMoreOnlyWhereTheShopCanBeReached) {
