@@ -37,6 +37,13 @@ expect 2 "art/ui/" env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa AUDIODEV=n
     "$game" --data-dir "$work/data" --time-url "" --content "$work/partial"
 rm "$work/partial/text/en/common.json"
 expect 2 "text/en/common.json" play "wait 1" --content "$work/partial"
+cp -r "$(dirname "$0")/../../content" "$work/slip"
+echo '{"CurrencyTypeData": {"shells": {"title": "DATA_Currency_Soft", "icon": "currency/shells", "worth": 1}}}' \
+    >"$work/slip/catalog/shells.json"
+cp "$work/slip/art/currency/"{soft,shells}.svg
+expect 2 "catalog/shells.json: shells: worth: unknown field" play "wait 1" --content "$work/slip"
+expect 2 "catalog/shells.json: shells: worth: unknown field" env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+    timeout 60 "$game" --data-dir "$work/data" --time-url "" --content "$work/slip"
 expect 2 "--now" play "" --now yesterday
 expect 1 "line 2: jump: unknown command" play $'# a comment\njump'
 expect 1 "is not a number" play "wait nan"
