@@ -40,7 +40,7 @@ void HeroData::Read(RecordReader& in) {
     in.Field("heroName", heroName).Required().TextKey();
     in.Field("heroCurrencyType", heroCurrencyType).Required();
     in.Field("ultimateInfos", ultimateInfos);
-    in.Field("animationData", animationData);
+    in.Field("animationData", animationData).Required();
 }
 
 void HeroData::Check(const AssetManager& assets, const RecordFaults& faults) const {

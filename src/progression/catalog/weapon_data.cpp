@@ -10,16 +10,17 @@ namespace quenvald {
 
 void WeaponAnimData::Read(RecordReader& in) {
     in.Field("attackAnimationMultiplier", attackAnimationMultiplier).Above(0);
+    in.Field("attackSound", attackSound);
 }
 
 void WeaponData::Read(RecordReader& in) {
     in.Field("gearData", gearData).Required();
     in.Field("coneRangeAngle", coneRangeAngle).AtLeast(0);
     in.Field("weaponTemplate", weaponTemplate);
-    in.Field("weaponAnimData", weaponAnimData);
-    in.Field("motionTypeData", motionTypeData);
+    in.Field("weaponAnimData", weaponAnimData).Required();
+    in.Field("motionTypeData", motionTypeData).Required();
     in.Field("impactTypeData", impactTypeData);
-    in.Field("bulletTemplate", bulletTemplate);
+    in.Field("bulletTemplate", bulletTemplate).Required();
     in.Field("bulletHorizontalGap", bulletHorizontalGap).AtLeast(0);
     in.Field("bulletSpreadAngle", bulletSpreadAngle);
     in.Field("bulletSpreadAttackMultiplier", bulletSpreadAttackMultiplier).AtLeast(0);

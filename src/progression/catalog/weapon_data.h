@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/catalog/data_asset.h"
+#include "platform/audio/audio_clip.h"
 
 namespace quenvald {
 
@@ -17,6 +18,7 @@ class BulletImpactTypeData : public DataAsset {};
 class WeaponAnimData final : public DataAsset {
 public:
     float attackAnimationMultiplier = 1;
+    AudioClip attackSound;
 
     void Read(RecordReader& in) override;
 };

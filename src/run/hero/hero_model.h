@@ -33,12 +33,8 @@ public:
 
     // A joint that clips can move, turn and scale.
     SceneObject& AddJoint(SceneObject& parent, std::string jointName, Vec2 position = Vec2(0)) const;
-    // A picture of its natural size, drawn above those that were added before. The origin is the point of the picture
-    // that lies on the parent, in fractions from its lower left.
-    SceneObject& AddPicture(SceneObject& parent, std::string pictureName, Sprite sprite, Vec2 origin = Vec2(0.5f));
-
-private:
-    int _pictureCount = 0;
+    // A picture of its natural size, centred on the position. Pictures are painted in the order of the tree.
+    SceneObject& AddPicture(SceneObject& parent, std::string pictureName, Sprite sprite, Vec2 position = Vec2(0)) const;
 };
 
 // The model alone, in the world and with empty hands, as a new child. To arm it, instantiate the weapon's template
