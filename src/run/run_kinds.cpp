@@ -3,14 +3,20 @@
 #include "framework/catalog/asset_kinds.h"
 #include "run/abilities/ability_kinds.h"
 #include "run/arena/stage_layout_template.h"
+#include "run/bullets/bullet_layouts.h"
+#include "run/bullets/bullet_type_data.h"
 #include "run/camera/camera_shake_controller.h"
 #include "run/enemies/enemy_systems.h"
 #include "run/enemies/templates/enemy_looks.h"
+#include "run/hero/hero_animation_data.h"
 
 namespace quenvald {
 
 void AddRunKinds(AssetKinds& kinds) {
     kinds.Add<CameraShakeData, StageLayoutTemplate>();
+    kinds.Add<HeroAnimationSet, HeroAnimatorData, WeaponModelTemplate>();
+    kinds.Add<BulletTemplate, ClassicBulletMotionTypeData, BoomerangBulletMotionTypeData, PhysicsBulletMotionTypeData,
+              SplashBulletImpactTypeData>();
     AddEnemyBehaviorKinds(kinds);
     AddEnemyTemplateKinds(kinds);
     AddAbilityKinds(kinds);

@@ -74,14 +74,28 @@ BulletManager& AddBulletManager(SceneObject& parent) {
     SceneObject& root = parent.AddChild("BulletManager");
     auto& sparks = root.Add<BulletSparks>();
     sparks.glint = AddEmitter(root, "Glints",
-                              {.sprite = "fx/spark", .burst = 1, .lifetime = 0.18f, .size = 18,
-                               .sizeOverLife = {{0, 1}, {1, 0.2f}}, .rotation = {0, 90}, .maxParticles = 60});
+                              {.sprite = "fx/spark",
+                               .burst = 1,
+                               .lifetime = 0.18f,
+                               .size = 18,
+                               .sizeOverLife = {{0, 1}, {1, 0.2f}},
+                               .rotation = {0, 90},
+                               .maxParticles = 60});
     sparks.ring = AddEmitter(root, "Rings",
-                             {.sprite = "fx/ring", .burst = 1, .lifetime = 0.26f, .size = 84,
-                              .sizeOverLife = {{0, 0.25f}, {0.4f, 0.8f}, {1, 1}}, .maxParticles = 20});
+                             {.sprite = "fx/ring",
+                              .burst = 1,
+                              .lifetime = 0.26f,
+                              .size = 84,
+                              .sizeOverLife = {{0, 0.25f}, {0.4f, 0.8f}, {1, 1}},
+                              .maxParticles = 20});
     sparks.puff = AddEmitter(root, "Puffs",
-                             {.sprite = "fx/puff", .burst = 4, .lifetime = {0.2f, 0.32f}, .speed = {30, 80},
-                              .size = {12, 20}, .sizeOverLife = {{0, 1}, {1, 0.4f}}, .rotation = {0, 360},
+                             {.sprite = "fx/puff",
+                              .burst = 4,
+                              .lifetime = {0.2f, 0.32f},
+                              .speed = {30, 80},
+                              .size = {12, 20},
+                              .sizeOverLife = {{0, 1}, {1, 0.4f}},
+                              .rotation = {0, 360},
                               .maxParticles = 80});
 
     auto& manager = root.Add<BulletManager>();
@@ -150,7 +164,8 @@ void BulletTemplate::BindSparks(Bullet& bullet) const {
 
     auto& events = bullet.Object().Add<BulletEvents>();
     events.bullet = &bullet;
-    events.onBulletDisabled.Subscribe(*sparks, [sparks, &bullet] { sparks->glint->BurstAt(bullet.Object().Position()); });
+    events.onBulletDisabled.Subscribe(*sparks,
+                                      [sparks, &bullet] { sparks->glint->BurstAt(bullet.Object().Position()); });
     if (!burstSound) return;
 
     bullet.OnImpact.Subscribe(*sparks, [this, sparks](Bullet& burst) {

@@ -112,8 +112,8 @@ AnimationClip Die() {
 AnimationClip Jump(Symbol name, float height) {
     return Wearing("joy", name)
         .Move("Figure", {{0.1f, {}}, {0.3f, {0, height}}, {0.5f, {}}})
-        .Scale("Figure", {{0, 1}, {0.1f, {1.15f, 0.84f}}, {0.2f, {0.92f, 1.1f}}, {0.42f, 1}, {0.52f, {1.14f, 0.86f}},
-                          {0.68f, 1}})
+        .Scale("Figure",
+               {{0, 1}, {0.1f, {1.15f, 0.84f}}, {0.2f, {0.92f, 1.1f}}, {0.42f, 1}, {0.52f, {1.14f, 0.86f}}, {0.68f, 1}})
         .Turn("FreeArm", {{0.05f, 0}, {0.28f, -85}, {0.68f, 0}})
         .Turn("NearLeg", {{0.1f, 0}, {0.3f, 25}, {0.5f, 0}})
         .Turn("FarLeg", {{0.1f, 0}, {0.3f, -25}, {0.5f, 0}})
@@ -129,21 +129,24 @@ AnimationClip Dodge() {
 
 // What happens to the hero, over whatever it is doing.
 AnimationLayer MomentsLayer() {
-    return {.clips = {AnimationClip("None"), Hit(), Die(), Dodge(), Jump(HeroClip::Hop, 9),
-                      Jump("Rise", 16).FadeIn(0.2f),
-                      Jump("LevelUp", 20).Event(0.3f, HeroClipEvent::LevelUp).Lasting(1.1f)},
-            .transitions = {{{}, "Die", {IfTrue(Parameter::Die)}},
-                            {"Die", "Rise", {IfFalse(Parameter::Die)}},
-                            {{}, "Hit", {IfTriggered(Parameter::Hit), IfFalse(Parameter::Die)}},
-                            {{}, "LevelUp", {IfTriggered(Parameter::LevelUp)}}}};
+    return {
+        .clips = {AnimationClip("None"), Hit(), Die(), Dodge(), Jump(HeroClip::Hop, 9), Jump("Rise", 16).FadeIn(0.2f),
+                  Jump("LevelUp", 20).Event(0.3f, HeroClipEvent::LevelUp).Lasting(1.1f)},
+        .transitions = {{{}, "Die", {IfTrue(Parameter::Die)}},
+                        {"Die", "Rise", {IfFalse(Parameter::Die)}},
+                        {{}, "Hit", {IfTriggered(Parameter::Hit), IfFalse(Parameter::Die)}},
+                        {{}, "LevelUp", {IfTriggered(Parameter::LevelUp)}}}};
 }
 
 }  // namespace
 
 const Animations& HeroClips(HeroStance stance) {
-    static const Animations bow = MakeLayeredAnimations(
-        {LegsLayer(), FacingLayer(), ArmsLayer(),
-         {.clips = {AnimationClip("Steady"), Recoil(0.05f, 0)}, .additive = true}, MomentsLayer()});
+    static const Animations bow =
+        MakeLayeredAnimations({LegsLayer(),
+                               FacingLayer(),
+                               ArmsLayer(),
+                               {.clips = {AnimationClip("Steady"), Recoil(0.05f, 0)}, .additive = true},
+                               MomentsLayer()});
     static const std::array byStance{bow, bow->Overriding({Carry(10), Aim(90, 12), Recoil(-0.06f, 70)}),
                                      bow->Overriding({Carry(-28), Aim(0, 4), Recoil(0.08f, -16)})};
     return byStance.at(static_cast<std::size_t>(stance));

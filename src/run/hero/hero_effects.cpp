@@ -38,19 +38,39 @@ void PlayOn(Signal<Args...>& hook, ParticleEmitter& emitter) {
 }
 
 ParticleSettings Ring(Color color, float size) {
-    return {.sprite = "fx/ring", .burst = 1, .lifetime = 0.45f, .size = size,
-            .sizeOverLife = {{0, 0.2f}, {0.4f, 0.8f}, {1, 1}}, .colors = {color}};
+    return {.sprite = "fx/ring",
+            .burst = 1,
+            .lifetime = 0.45f,
+            .size = size,
+            .sizeOverLife = {{0, 0.2f}, {0.4f, 0.8f}, {1, 1}},
+            .colors = {color}};
 }
 
 ParticleSettings Rising(Sprite sprite, Color color) {
-    return {.sprite = sprite, .burst = 4, .rate = 18, .duration = 0.5f, .lifetime = {0.5f, 0.8f}, .area = {46, 44},
-            .spread = 20, .speed = {35, 80}, .size = {9, 15}, .sizeOverLife = {{0, 0.3f}, {0.25f, 1}, {1, 0.6f}},
+    return {.sprite = sprite,
+            .burst = 4,
+            .rate = 18,
+            .duration = 0.5f,
+            .lifetime = {0.5f, 0.8f},
+            .area = {46, 44},
+            .spread = 20,
+            .speed = {35, 80},
+            .size = {9, 15},
+            .sizeOverLife = {{0, 0.3f}, {0.25f, 1}, {1, 0.6f}},
             .colors = {color}};
 }
 
 ParticleSettings Stars(int count, Color color) {
-    return {.sprite = "fx/star", .burst = count, .lifetime = {0.4f, 0.6f}, .radius = 10, .spread = 220,
-            .speed = {110, 230}, .gravity = 450, .size = {8, 14}, .spin = {-360, 360}, .colors = {color, White}};
+    return {.sprite = "fx/star",
+            .burst = count,
+            .lifetime = {0.4f, 0.6f},
+            .radius = 10,
+            .spread = 220,
+            .speed = {110, 230},
+            .gravity = 450,
+            .size = {8, 14},
+            .spin = {-360, 360},
+            .colors = {color, White}};
 }
 
 void AddGroundEffects(Hero& hero, HeroAnimationController& animation) {
@@ -60,9 +80,15 @@ void AddGroundEffects(Hero& hero, HeroAnimationController& animation) {
     shadow.sortingLayer = SortingLayers::Shadows;
 
     auto& dust = AddEmitter(hero, "Dust",
-                            {.sprite = "fx/puff", .lifetime = {0.2f, 0.38f}, .area = {12, 3}, .spread = 120,
-                             .speed = {12, 36}, .size = {7, 14}, .sizeOverLife = {{0, 0.5f}, {0.3f, 1}, {1, 0.4f}},
-                             .rotation = {0, 360}, .colors = {TextCream.WithAlpha(0.85f)}});
+                            {.sprite = "fx/puff",
+                             .lifetime = {0.2f, 0.38f},
+                             .area = {12, 3},
+                             .spread = 120,
+                             .speed = {12, 36},
+                             .size = {7, 14},
+                             .sizeOverLife = {{0, 0.5f}, {0.3f, 1}, {1, 0.4f}},
+                             .rotation = {0, 360},
+                             .colors = {TextCream.WithAlpha(0.85f)}});
     dust.Object().SetLocalPosition({0, 3, 0});
     dust.sortingLayer = SortingLayers::Drops;
     animation.runningParticles = &dust;
@@ -115,13 +141,13 @@ void AddShield(Hero& hero) {
 
 // The word stays where the dodge happened, and keeps its size whatever the hero's.
 void AddDodgeText(Hero& hero) {
-    constexpr float HalfWidth = 42;
-    static const Animations animations = MakeAnimations(
-        {.clips = {AnimationClip("Off").Scale("Text", {{0, 0}}),
-                   AnimationClip("Show")
-                       .FadeIn(0)
-                       .Scale("Text", {{0, 0.3f}, {0.1f, 1.2f}, {0.2f, 1}, {0.7f, 1}, {0.85f, 0}})
-                       .Move("Text", {{0, {}}, {0.85f, {0, 30}}})}});
+    static constexpr float HalfWidth = 42;
+    static const Animations animations =
+        MakeAnimations({.clips = {AnimationClip("Off").Scale("Text", {{0, 0}}),
+                                  AnimationClip("Show")
+                                      .FadeIn(0)
+                                      .Scale("Text", {{0, 0.3f}, {0.1f, 1.2f}, {0.2f, 1}, {0.7f, 1}, {0.85f, 0}})
+                                      .Move("Text", {{0, {}}, {0.85f, {0, 30}}})}});
 
     SceneObject& holder = hero.Object().Parent()->AddChild("Dodge");
     auto& label = holder.AddChild("Text").Add<WorldLabel>("", TextStyle{.size = 22});

@@ -16,7 +16,7 @@ void HeroVisualController::Construct(const Database& database, GearRegistry& gea
     _gearRegistry = &gearRegistry;
 
     const HeroProfile* profile = playerRegistry.GetSelectedHeroProfile();
-    if (const HeroData* hero = profile ? database.Current().GetHeroeById(profile->HeroId()) : nullptr) {
+    if (const HeroData* hero = profile ? database.Current().GetHeroeById(profile->heroId) : nullptr) {
         heroAnimationController->heroAnimationData = dynamic_cast<const HeroAnimationSet*>(hero->animationData);
     }
 
