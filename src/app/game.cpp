@@ -5,6 +5,7 @@
 #include "framework/context/scene_names.h"
 #include "platform/kit/gallery.h"
 #include "platform/kit/kit.h"
+#include "screens/main_menu/main_menu_layout.h"
 
 namespace quenvald {
 namespace {
@@ -33,7 +34,7 @@ void StartGame(const GameOptions& options) {
 
     World& world = TheWorld();
     world.DefineScene(SceneNames::Boot, [project](SceneObject& root) { BuildBootScene(root, project); });
-    world.DefineScene(SceneNames::MainMenu, BuildGalleryScene);
+    world.DefineScene(SceneNames::MainMenu, BuildMainMenuScene);
     world.DefineScene(SceneNames::Campaign, BuildGalleryScene);
     LoadScene(SceneNames::Boot);
 }

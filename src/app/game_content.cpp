@@ -9,6 +9,7 @@
 #include "progression/catalog/database_config.h"
 #include "progression/catalog/progression_kinds.h"
 #include "run/run_kinds.h"
+#include "screens/screen_kinds.h"
 
 namespace quenvald {
 namespace {
@@ -17,6 +18,7 @@ ContentRules CatalogRules(const LocalizationPool& texts) {
     ContentRules rules;
     AddProgressionKinds(rules.kinds);
     AddRunKinds(rules.kinds);
+    AddScreenKinds(rules.kinds);
     rules.hasText = [&texts](const std::string& key) { return texts.HasKey(key); };
     rules.hasPicture = [](const std::string& picture) { return Pictures().Exists(picture); };
     rules.hasSound = [](const std::string& sound) { return Content::Exists("sound/" + sound + ".json"); };

@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "playtest/commands.h"
+#include "playtest/players.h"
 #include "playtest/script.h"
 
 namespace quenvald {
@@ -49,6 +50,8 @@ std::vector<Command> WorldCommands() {
         {"focus", "on|off", "gives the application the focus or takes it away",
          [](Tester&, Words& words) { App().SetFocused(words.Switch()); }},
         {"size", "WxH", "resizes the screen", Resize},
+        {"player", "new|middling|maxed", "replaces the save with a prepared one and starts again, in the main menu",
+         [](Tester& tester, Words& words) { StartAs(tester, PlayerNamed(words.Word())); }},
         {"restart", "", "quits as a player would, and starts again", Restart},
         {"crash", "", "starts again without quitting", [](Tester& tester, Words&) { tester.Start(); }},
         {"include", "FILE", "runs another script, named from this one's folder", Include},

@@ -1,0 +1,77 @@
+#include "screens/main_menu/main_context.h"
+
+#include <algorithm>
+
+#include "framework/catalog/database.h"
+#include "platform/app/per_application.h"
+#include "platform/ui/paged_menu.h"
+#include "progression/catalog/chapter_data.h"
+#include "progression/catalog/database_config.h"
+#include "progression/catalog/endless_floor_data.h"
+#include "progression/chapters/chapter_registry.h"
+#include "progression/wallet/player_registry.h"
+#include "screens/navigation/menu_controller.h"
+#include "screens/navigation/menu_navigator_controller.h"
+#include "screens/navigation/paged_menu_view_controller.h"
+
+namespace quenvald {
+
+Menu& MainContext::LastSelectedMenu() {
+    struct Memory {
+        Menu menu = Menu::Campaign;
+    };
+    return PerApplication<Memory>().menu;
+}
+
+void MainContext::OnGoTo(Menu menu) {
+    const auto destination = std::ranges::find(_destinations, menu, &Destination::menu);
+    pagedMenuViewController->SwipeToView(*destination->page, *destination->tab);
+}
+
+void MainContext::OnMenuNavigatorButtonSelected(int index) {
+    pagedMenu->ClickHeader(index + 1);
+}
+
+void MainContext::OnViewFocused(UIViewController& tab) {
+    const auto destination = std::ranges::find(_destinations, &tab, &Destination::tab);
+    if (destination->currencyLayout) _services->currencyBar.UseLayout(*destination->currencyLayout);
+    LastSelectedMenu() = destination->page == _lastMenuFocused ? destination->menu : Menu::Campaign;
+}
+
+void MainContext::AllowLeavingTalents(bool allowed) {
+    // The gear page by name: a counter's plus button can bring another page to the front during a roll.
+    gearMenuController->ToggleTabInteraction(*gearMenuController->GetViewControllers().front(), allowed);
+    menuNavigator->ToggleAll(allowed);
+    pagedMenu->swipeLocked = !allowed;
+}
+
+void MainContext::OnPlay(int chapterIndex) {
+    ChapterRegistry& chapters = _services->chapters;
+    const ChapterData& chapter = *chapters.GetChapterAtIndex(chapterIndex);
+    IChapterProfile* record = chapters.GetChapterProfileByData(chapter);
+    const DifficultyData& row = chapter.difficulties.at(record ? record->LastSelectedDifficulty() : 0);
+
+    chapters.SelectChapter(chapterIndex);
+    _services->player.TryConsume(row.costCurrencyType->id, row.cost, {*this, &MainContext::OnConsumeTowerSuccess});
+}
+
+void MainContext::OnPlayEndless() {
+    PlayerRegistry& player = _services->player;
+    const EndlessFloorProgressionData& floors = _services->database.Current().endlessFloorProgressionData;
+    const auto& row = floors.GetFloorData(player.PlayerProfile().LastEndlessFloorCompleted());
+    player.TryConsume(row.currency, row.cost, {*this, &MainContext::OnConsumeAdventureSuccess});
+}
+
+void MainContext::OnConsumeTowerSuccess() {
+    LoadScene(gameSceneName);
+}
+
+void MainContext::OnConsumeAdventureSuccess() {
+    LoadScene(endlessGameScene);
+}
+
+void MainContext::OnAddMoreCurrency([[maybe_unused]] const CurrencyTypeData& currency) {
+    OnGoTo(Menu::Shop);
+}
+
+}  // namespace quenvald

@@ -1,0 +1,147 @@
+#include "framework/ads/game_ads_manager.h"
+#include "framework/catalog/database.h"
+#include "framework/events/event_dispatcher.h"
+#include "framework/localization/localization_manager.h"
+#include "framework/network_time/network_time_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "progression/chapters/chapter_registry.h"
+#include "progression/gear/gear_registry.h"
+#include "progression/quests/daily_quest_registry.h"
+#include "progression/refills/refill_manager.h"
+#include "progression/refills/refill_registry.h"
+#include "progression/rewards/reward_manager.h"
+#include "progression/rewards/unlock_manager.h"
+#include "progression/seasons/season_manager.h"
+#include "progression/seasons/season_registry.h"
+#include "progression/store/purchase_manager.h"
+#include "progression/talents/talent_registry.h"
+#include "progression/views/not_enough_currency_controller.h"
+#include "progression/wallet/player_registry.h"
+#include "screens/main_menu/main_context.h"
+#include "screens/navigation/menu_controller.h"
+#include "screens/navigation/menu_navigator_controller.h"
+#include "screens/navigation/paged_menu_view_controller.h"
+
+namespace quenvald {
+
+void MainContext::OnContextInitialized() {
+    SubscribeToNavigation();
+    const MenuServices& s = _services.emplace(ResolveServices());
+    s.notEnoughCurrency.hasStoreAccess = true;
+    ConstructScreens(s);
+    ConstructPopUpsAndClocks(s);
+    SubscribeToRequests(s);
+    HidePopUps();
+
+    // A season that ended while the player was away is reported here, so its pop-up must be listening by now.
+    refillManager->Initialize();
+    seasonManager->Initialize();
+
+    ShowPermanentViews(s);
+    ListDestinations();
+    OpenPages();
+}
+
+MenuServices MainContext::ResolveServices() const {
+    return {
+        .player = Service<PlayerRegistry>(),
+        .refills = Service<RefillRegistry>(),
+        .gear = Service<GearRegistry>(),
+        .chapters = Service<ChapterRegistry>(),
+        .talents = Service<TalentRegistry>(),
+        .quests = Service<DailyQuestRegistry>(),
+        .seasons = Service<SeasonRegistry>(),
+        .database = Service<Database>(),
+        .sound = Service<SoundManager>(),
+        .currencyBar = Service<CurrencyController>(),
+        .notEnoughCurrency = Service<NotEnoughCurrencyController>(),
+        .unlocks = Service<UnlockManager>(),
+        .rewards = Service<RewardManager>(),
+        .events = Service<EventDispatcher>(),
+        .purchases = Service<PurchaseManager>(),
+        .localizer = Service<LocalizationManager>(),
+        .networkTime = Service<NetworkTimeManager>(),
+        .ads = Service<GameAdsManager>(),
+    };
+}
+
+void MainContext::SubscribeToNavigation() {
+    menuNavigator->OnButtonSelected.Subscribe(*this, &MainContext::OnMenuNavigatorButtonSelected);
+}
+
+void MainContext::ConstructScreens(const MenuServices& s) {
+    pagedMenuViewController->Construct();
+    menuNavigator->Construct(s.player, s.gear, s.chapters, s.talents, s.quests, s.seasons, s.database, s.unlocks);
+}
+
+void MainContext::ConstructPopUpsAndClocks(const MenuServices& s) {
+    refillManager->Construct(s.player, s.refills, s.database);
+
+    seasonManager->Construct(s.player, s.seasons, s.database, s.rewards, s.unlocks, s.networkTime);
+}
+
+// Subscriptions end with the context, also those to services.
+void MainContext::SubscribeToRequests(const MenuServices& s) {
+    s.currencyBar.OnAddMoreCurrency.Subscribe(*this, &MainContext::OnAddMoreCurrency);
+    s.notEnoughCurrency.OnAddMoreCurrency.Subscribe(*this, &MainContext::OnAddMoreCurrency);
+
+    s.localizer.OnLanguageChange.Subscribe(*this, &MainContext::OnLanguageChange);
+}
+
+void MainContext::HidePopUps() {}
+
+void MainContext::ShowPermanentViews(const MenuServices& s) {
+    menuNavigator->Show();
+    // It may still be up from a run, where it does not lead to the shop.
+    s.currencyBar.Hide();
+    s.currencyBar.Show(CurrencyController::Parameters{.CanRedirectToStore = true});
+}
+
+void MainContext::ListDestinations() {
+    using enum CurrencyController::Layout;
+    _destinations = {
+        {Menu::Campaign, towerMenuController, homeController, HardAndSoftAndEnergy},
+        {Menu::Adventure, towerMenuController, adventureController, HardAndSoftAndApples},
+        {Menu::DailyQuests, eventsMenuController, dailyQuestController, std::nullopt},
+        {Menu::Seasons, eventsMenuController, seasonTrackController, std::nullopt},
+        {Menu::Character, heroMenuController, characterController, HardAndSoft},
+        {Menu::HeroSelection, heroMenuController, heroSelectionController, std::nullopt},
+        {Menu::Equipment, gearMenuController, equipmentController, HardAndSoft},
+        {Menu::Talents, gearMenuController, talentController, std::nullopt},
+        {Menu::Shop, shopMenuController, shopController, HardAndSoft},
+    };
+}
+
+void MainContext::OpenPages() {
+    for (MenuController* page : pagedMenuViewController->MenuControllers()) {
+        page->OnFocused.Subscribe(*this, &MainContext::OnMenuFocused);
+        for (UIViewController* tab : page->GetViewControllers()) {
+            tab->OnFocused.Subscribe(*this, &MainContext::OnViewFocused);
+        }
+    }
+    pagedMenuViewController->Initialize();
+    OnGoTo(LastSelectedMenu());
+}
+
+void MainContext::OnLanguageChange() {
+    homeController->Refresh();
+    _services->currencyBar.Refresh();
+    menuNavigator->Refresh();
+    shopController->Refresh();
+    characterController->Refresh();
+    adventureController->Refresh();
+    equipmentController->Refresh();
+}
+
+void MainContext::Destroyed() {
+    const std::initializer_list<UIViewController*> screens{
+        homeController, equipmentController, talentController,     menuNavigator,         characterController,
+        shopController, adventureController, dailyQuestController, seasonTrackController,
+    };
+    for (UIViewController* screen : screens) {
+        screen->Destroy();
+    }
+    seasonManager->Destroy();
+}
+
+}  // namespace quenvald

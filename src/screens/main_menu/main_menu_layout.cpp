@@ -1,0 +1,137 @@
+#include "screens/main_menu/main_menu_layout.h"
+
+#include "framework/catalog/database.h"
+#include "framework/context/scene_names.h"
+#include "framework/widgets/widget_layouts.h"
+#include "platform/audio/audio_source.h"
+#include "platform/kit/containers.h"
+#include "platform/ui/paged_menu.h"
+#include "progression/refills/refill_manager.h"
+#include "progression/seasons/season_manager.h"
+#include "screens/main_menu/main_context.h"
+#include "screens/navigation/menu_controller.h"
+#include "screens/navigation/menu_navigator_controller.h"
+#include "screens/navigation/navigation_layout.h"
+#include "screens/navigation/paged_menu_view_controller.h"
+
+namespace quenvald {
+namespace {
+
+// The scene while it is being built.
+struct Site : MainMenuViews {
+    const DatabaseConfig& catalog;
+    // Canvases that cover the screen: the second lies over the first, and the currency bar over both.
+    SceneObject& popUps;
+    SceneObject& tutorials;
+};
+
+UIViewController& AddEmptyScreen(SceneObject& tabArea, std::string name) {
+    return AddElement(tabArea, std::move(name)).Fill().Add<UIViewController>();
+}
+
+void AddShopPage(Site& site) {
+    const MenuPage page = AddSinglePage(*site.pagedMenu, "ShopPage");
+    site.shopMenuController = &page.controller;
+    site.shopController = &AddEmptyScreen(page.tabArea, "Shop");
+    page.controller.menuTabPairs.push_back({site.shopController});
+}
+
+void AddEventsPage(Site& site) {
+    const MenuPage page = AddTabbedPage(*site.pagedMenu, "EventsPage");
+    site.eventsMenuController = &page.controller;
+
+    site.dailyQuestController = &AddEmptyScreen(page.tabArea, "DailyQuests");
+    site.menuNavigator->dailyQuestNotification =
+        &AddPageTab(page, *site.dailyQuestController, "QuestsTab", "nav/quests", "UI_Tab_Quests");
+
+    site.seasonTrackController = &AddEmptyScreen(page.tabArea, "SeasonTrack");
+    site.menuNavigator->seasonNotification =
+        &AddPageTab(page, *site.seasonTrackController, "SeasonTab", "nav/season", "UI_Tab_Season");
+}
+
+void AddTowerPage(Site& site) {
+    const MenuPage page = AddTabbedPage(*site.pagedMenu, "TowerPage");
+    site.towerMenuController = &page.controller;
+
+    site.homeController = &AddEmptyScreen(page.tabArea, "Home");
+    site.menuNavigator->campaignNotification =
+        &AddPageTab(page, *site.homeController, "CampaignTab", "nav/tower", "UI_Tab_Campaign");
+
+    site.adventureController = &AddEmptyScreen(page.tabArea, "Adventure");
+    site.menuNavigator->adventureNotification =
+        &AddPageTab(page, *site.adventureController, "AdventureTab", "nav/adventure", "UI_Tab_Adventure");
+}
+
+void AddHeroPage(Site& site) {
+    const MenuPage page = AddTabbedPage(*site.pagedMenu, "HeroPage");
+    site.heroMenuController = &page.controller;
+
+    site.characterController = &AddEmptyScreen(page.tabArea, "Character");
+    site.menuNavigator->characterNotification =
+        &AddPageTab(page, *site.characterController, "HeroTab", "nav/hero", "UI_Tab_Hero");
+
+    site.heroSelectionController = &AddEmptyScreen(page.tabArea, "HeroSelection");
+    AddPageTab(page, *site.heroSelectionController, "RosterTab", "nav/roster", "UI_Tab_Roster");
+}
+
+void AddGearPage(Site& site) {
+    const MenuPage page = AddTabbedPage(*site.pagedMenu, "GearPage");
+    site.gearMenuController = &page.controller;
+
+    site.equipmentController = &AddEmptyScreen(page.tabArea, "Equipment");
+    site.menuNavigator->inventoryNotification =
+        &AddPageTab(page, *site.equipmentController, "EquipmentTab", "nav/gear", "UI_Tab_Equipment");
+
+    site.talentController = &AddEmptyScreen(page.tabArea, "Talents");
+    site.menuNavigator->talentNotification =
+        &AddPageTab(page, *site.talentController, "TalentsTab", "nav/talents", "UI_Tab_Talents");
+}
+
+void AddPages(SceneObject& safeArea, Site& site) {
+    site.pagedMenu = &AddMenuPages(safeArea);
+    site.pagedMenuViewController = &site.pagedMenu->Object().Add<PagedMenuViewController>();
+    site.pagedMenuViewController->pagedMenu = site.pagedMenu;
+    site.menuNavigator = &AddNavigationBar(safeArea, *site.pagedMenu, site.catalog);
+
+    AddShopPage(site);
+    AddEventsPage(site);
+    AddTowerPage(site);
+    AddHeroPage(site);
+    AddGearPage(site);
+}
+
+// From the back to the front.
+void AddPopUps([[maybe_unused]] Site& site) {}
+
+void AddMusic(SceneObject& root) {
+    auto& music = root.AddChild("MenuMusic").Add<AudioSource>();
+    music.clip = "music/menu";
+    music.group = AudioGroup::Music;
+    music.loop = true;
+    music.playOnActivation = true;
+}
+
+}  // namespace
+
+void BuildMainMenuScene(SceneObject& root) {
+    SceneObject& screen = kit::AddCanvas(root, "MainMenu", kit::Layer::Screen);
+    Site site{{},
+              FindComponent<ServiceLocator>()->Resolve<Database>()->Current(),
+              kit::AddCanvas(root, "PopUps", kit::Layer::PopUps),
+              kit::AddCanvas(root, "Tutorials", kit::Layer::Tutorial)};
+
+    kit::AddBackdrop(screen);
+    AddPages(AddSafeArea(screen), site);
+    AddPopUps(site);
+    AddMusic(root);
+
+    SceneObject& clocks = root.AddChild("Clocks");
+    site.refillManager = &clocks.Add<RefillManager>();
+    site.seasonManager = &clocks.Add<SeasonManager>();
+
+    auto& context = root.AddChild("MainContext").Add<MainContext>(site);
+    context.gameSceneName = SceneNames::Campaign;
+    context.endlessGameScene = SceneNames::Endless;
+}
+
+}  // namespace quenvald
