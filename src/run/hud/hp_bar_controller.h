@@ -32,6 +32,8 @@ public:
 
 private:
     void OnInitialized() override;
+    // A resumed run, or a stage whose enemies hit harder, may begin in danger.
+    void OnShow(const std::any& /*param*/) override { CheckNearDeath(); }
 
     void OnHpChanged();
     void OnHealed();

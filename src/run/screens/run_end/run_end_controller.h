@@ -15,6 +15,10 @@ public:
     Signal<> OnContinue;
     Signal<> OnWatchAd;
 
+    // The screen is shown again after an advertisement. These tell its first showing from the one after the doubling.
+    Signal<> onFirstShow;
+    Signal<> onCoinsDoubled;
+
     Button* continueButton = nullptr;
     SceneObject* adGroup = nullptr;
     AdButton* adButton = nullptr;
@@ -25,6 +29,8 @@ protected:
 
 private:
     void OnInitialized() override;
+
+    bool _wasOffered = false;
 };
 
 }  // namespace quenvald

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "progression/catalog/game_mode.h"
+
+// The pieces of the head-up display. Each view covers its parent, which covers the screen, and starts hidden. Only the
+// pause button takes taps: everywhere else the finger steers.
+namespace quenvald {
+
+class CurrencyTypeData;
+class Hero;
+class HeroStats;
+class HpBarController;
+class PauseButtonController;
+class PauseMenuController;
+class RewardController;
+class SceneObject;
+class SoftCurrencyController;
+class Spawner;
+class StageInfoController;
+class SwipeToShootController;
+
+// Along the top.
+PauseButtonController& BuildPauseButton(SceneObject& hud, PauseMenuController& menu);
+StageInfoController& BuildStageBanner(SceneObject& hud, Spawner& spawner, GameMode mode);
+SoftCurrencyController& BuildCoinCounter(SceneObject& hud, const CurrencyTypeData& coins);
+// Below the coin counter, with which it is shown and hidden.
+void AddLootCounter(SoftCurrencyController& coinCounter, RewardController& rewards, const HeroStats& heroStats);
+
+// Along the bottom, clear of the ultimate's corner.
+HpBarController& BuildHpBar(SceneObject& hud, Hero& hero);
+void AddPositionSlider(SceneObject& safeArea, const Hero& hero);
+SwipeToShootController& BuildSwipePrompt(SceneObject& hud);
+
+}  // namespace quenvald
