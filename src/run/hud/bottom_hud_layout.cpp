@@ -58,11 +58,11 @@ UIScaleBounceAnimation& AddHeart(SceneObject& bar) {
 }
 
 Animations MakeBarAnimations() {
-    return MakeAnimations({.clips = {AnimationClip("Idle"),
-                                     AnimationClip("Heal")
-                                         .Scale("", {{0, 1}, {0.12f, 1.08f}, {0.4f, 1}})
-                                         .Set<&Image::effectFactor>("Fill", {{0, 0}, {0.1f, 1}, {0.6f, 0}})
-                                         .Then("Idle")}});
+    return MakeAnimations(
+        {.clips = {AnimationClip("Idle"), AnimationClip("Heal")
+                                              .Scale("", {{0, 1}, {0.12f, 1.08f}, {0.4f, 1}})
+                                              .Set<&Image::effectFactor>("Fill", {{0, 0}, {0.1f, 1}, {0.6f, 0}})
+                                              .Then("Idle")}});
 }
 
 Animations MakePromptAnimations() {
@@ -121,8 +121,10 @@ SwipeToShootController& BuildSwipePrompt(SceneObject& hud) {
     SceneObject& root = AddViewRoot(hud, "SwipePrompt");
     // Within the band in which the finger steers.
     RectTransform& hint = AddElement(root, "Hint").PlaceCentre({0.5f, 0.46f}, {0, 0}, {640, 260});
-    kit::AddLabel(hint, "Prompt", kit::Style::Display.Sized(56), "UI_Run_Swipe").Transform().DockTop(76).SetPivot(
-        Anchor::Centre);
+    kit::AddLabel(hint, "Prompt", kit::Style::Display.Sized(56), "UI_Run_Swipe")
+        .Transform()
+        .DockTop(76)
+        .SetPivot(Anchor::Centre);
     kit::AddLabel(hint, "Explanation", kit::Style::Body, "UI_Run_Swipe_Hint").Transform().DockTop(42, {.top = 74});
 
     RectTransform& lane = AddElement(hint, "Lane").PlaceCentre(Anchor::Bottom, {0, 96}, {2 * HandReach + 130, 64});

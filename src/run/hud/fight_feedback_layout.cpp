@@ -20,11 +20,11 @@ constexpr int LargeRadius = 32;
 constexpr int HugeRadius = 48;
 
 void BuildPraise(SceneObject& root) {
-    static const Animations rise = MakeAnimations(
-        {.clips = {AnimationClip("Rise")
-                       .Scale("Word", {{0, 0}, {0.14f, 1.25f}, {0.26f, 1}, {0.85f, 1}, {1.05f, 0}})
-                       .Turn("Word", {{0, 14}, {0.26f, -4}, {0.5f, 0}})
-                       .Move("Word", {{0, {0, -6}}, {1.05f, {0, 16}}})}});
+    static const Animations rise =
+        MakeAnimations({.clips = {AnimationClip("Rise")
+                                      .Scale("Word", {{0, 0}, {0.14f, 1.25f}, {0.26f, 1}, {0.85f, 1}, {1.05f, 0}})
+                                      .Turn("Word", {{0, 14}, {0.26f, -4}, {0.5f, 0}})
+                                      .Move("Word", {{0, {0, -6}}, {1.05f, {0, 16}}})}});
 
     auto& word = root.AddChild("Word").Add<WorldLabel>("", TextStyle{.size = PraiseSize, .outline = 0.13f});
     word.sortingLayer = SortingLayers::FloatingText;

@@ -36,7 +36,8 @@ const char* DrawPraiseKey() {
 void PraiseText::Enabled() {
     tmp->Object().FindOrAdd<TranslationComponent>().SetTranslationKey(DrawPraiseKey());
     Object().SetRotation(0);
-    RoutineUtils::WaitForTime(Lifetime, [this] { OnComplete.Raise(*this); }, *this);
+    RoutineUtils::WaitForTime(
+        Lifetime, [this] { OnComplete.Raise(*this); }, *this);
 }
 
 void PraiseTextSpawner::Created() {

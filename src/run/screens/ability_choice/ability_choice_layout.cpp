@@ -24,7 +24,8 @@ struct Slot {
     kit::Tone tone;
 };
 
-constexpr Slot Slots[] = {{"Ability1", kit::Tone::Blue}, {"Ability2", kit::Tone::Violet}, {"Ability3", kit::Tone::Green}};
+constexpr Slot Slots[] = {
+    {"Ability1", kit::Tone::Blue}, {"Ability2", kit::Tone::Violet}, {"Ability3", kit::Tone::Green}};
 
 Label& AddFittedText(SceneObject& parent, std::string name, kit::LabelStyle style) {
     Label& label = kit::AddLabel(parent, std::move(name), style);

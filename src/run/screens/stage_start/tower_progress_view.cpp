@@ -36,7 +36,8 @@ void TowerProgressView::InitializeChapter() {
 }
 
 void TowerProgressView::UpdateBestProgress() {
-    const ChapterProfile* profile = gameContext->chapterRegistry->GetChapterProfileByData(gameContext->CurrentChapter());
+    const ChapterProfile* profile =
+        gameContext->chapterRegistry->GetChapterProfileByData(gameContext->CurrentChapter());
     const int best = profile ? profile->CurrentDifficultyTopStage() : 1;
     const float share = best == _stageCount ? 1 : ShareOf(best - 1);
     for (Slider* slider : {bestProgressSlider, textProgressSlider}) {
