@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/graphics/renderer.h"
+
+namespace quenvald {
+
+// The sky from the floor to the top of the screen, with the stars and the moon as bright as its material says. It is
+// too far away to move with the camera.
+class SkyRenderer final : public Renderer {
+public:
+    Sprite star;
+    Sprite moon;
+
+    void Draw(const DrawContext& context) override;
+
+private:
+    void DrawNightLights(const DrawContext& context, float intensity) const;
+};
+
+}  // namespace quenvald
