@@ -17,11 +17,10 @@ constexpr float FadeSeconds = 1.2f;
 
 // The share of a screen-high gradient that falls on one tile.
 CornerColors TintOf(const Rect& pixels, const CornerColors& tint) {
-    const float bottom = pixels.min.y / Screen::Size().y;
-    const float top = pixels.max.y / Screen::Size().y;
+    const float bottom = pixels.min.y / App().screen.size.y;
+    const float top = pixels.max.y / App().screen.size.y;
     CornerColors colors;
-    colors.corners = {tint.At({0, bottom}), tint.At({1, bottom}), tint.At({1, top}),
-                      tint.At({0, top})};
+    colors.corners = {tint.At({0, bottom}), tint.At({1, bottom}), tint.At({1, top}), tint.At({0, top})};
     return colors;
 }
 
@@ -79,8 +78,8 @@ void BackdropLayer::Paint(const DrawContext& context, Sprite picture, const Look
         const Rect bounds = tileToScreen.MapBounds(rect);
         if (!context.list.IsVisible(bounds)) continue;
 
-        context.list.AddQuad(context.atlas.Get(picture, pixels), rect, tileToScreen,
-                             TintOf(bounds, look.tint) * fade, look.blend);
+        context.list.AddQuad(context.atlas.Get(picture, pixels), rect, tileToScreen, TintOf(bounds, look.tint) * fade,
+                             look.blend);
         if (showsRim) {
             context.list.AddQuad(context.atlas.Get(picture, pixels, PictureVariant::Rim), rect, tileToScreen,
                                  look.rim * fade);

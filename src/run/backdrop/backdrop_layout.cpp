@@ -12,6 +12,7 @@
 #include "run/backdrop/environment_manager.h"
 #include "run/backdrop/set_shader_globals.h"
 #include "run/backdrop/sky_renderer.h"
+#include "run/context/game_context.h"
 
 namespace quenvald {
 namespace {
@@ -32,8 +33,8 @@ struct CloudPlace {
 
 // The last two are for tall screens.
 constexpr std::array CloudPlaces{
-    CloudPlace{{150, 290}, 1, 4.5f},   CloudPlace{{-150, 345}, 0.7f, 3},  CloudPlace{{-20, 400}, 0.5f, 2},
-    CloudPlace{{120, 455}, 0.7f, 3.5f}, CloudPlace{{-170, 490}, 1, 5},     CloudPlace{{-110, 590}, 0.7f, 2.5f},
+    CloudPlace{{150, 290}, 1, 4.5f},    CloudPlace{{-150, 345}, 0.7f, 3}, CloudPlace{{-20, 400}, 0.5f, 2},
+    CloudPlace{{120, 455}, 0.7f, 3.5f}, CloudPlace{{-170, 490}, 1, 5},    CloudPlace{{-110, 590}, 0.7f, 2.5f},
     CloudPlace{{160, 650}, 1, 4},
 };
 
@@ -90,6 +91,14 @@ void AddSky(LayerStack& stack, EnvironmentManager& manager, const MaterialPointe
     }
 }
 
+void Follow(EnvironmentManager& manager, Signal<>& runLoaded, Signal<int>& stageLoaded) {
+    runLoaded.Subscribe(manager, &EnvironmentManager::OnChapterLoad);
+    stageLoaded.Subscribe(manager, &EnvironmentManager::OnLevelStarted);
+    stageLoaded.Subscribe(manager, [&manager](int index) {
+        if (index != 0) manager.SwapPropsMesh();
+    });
+}
+
 }  // namespace
 
 EnvironmentManager& BuildBackdrop(SceneObject& parent) {
@@ -126,6 +135,12 @@ EnvironmentManager& BuildBackdrop(SceneObject& parent) {
 
     manager.UpdateBackgroundObjectPosition(0);
     return manager;
+}
+
+void BuildCampaignBackdrop(SceneObject& parent, GameContext& context) {
+    EnvironmentManager& manager = BuildBackdrop(parent);
+    manager.gameContext = &context;
+    Follow(manager, context.onChapterLoaded, context.onStageLoaded);
 }
 
 }  // namespace quenvald

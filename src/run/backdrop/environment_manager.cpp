@@ -97,7 +97,7 @@ void EnvironmentManager::OnChapterLoad() {
         LoadChapterAssets(*fallbackEnvironementData);
         return;
     }
-    const EnvironmentChapterAssets* assets = gameContext->chapterData->environmentChapterAssets;
+    const EnvironmentChapterAssets* assets = gameContext->CurrentChapter().environmentChapterAssets;
     if (!assets) {
         Log::Info("No EnvironmentChapterAssets set on the chapter data !");
         return;

@@ -37,7 +37,7 @@ float Wrapped(float value) {
 
 void SkyRenderer::Draw(const DrawContext& context) {
     const Material& sky = *SharedMaterial();
-    const Vec2 screen = Screen::Size();
+    const Vec2 screen = App().screen.size;
     const Affine toScreen = context.view.PlaneToScreen(0);
     const float horizon = std::min(toScreen.MapPoint({0, 0}).y, toScreen.MapPoint({Arena::Width, 0}).y);
 
@@ -53,7 +53,7 @@ void SkyRenderer::Draw(const DrawContext& context) {
 }
 
 void SkyRenderer::DrawNightLights(const DrawContext& context, float intensity) const {
-    const Vec2 screen = Screen::Size();
+    const Vec2 screen = App().screen.size;
     const float pixelsPerUnit = App().screen.PixelsPerCanvasUnit();
 
     const Vec2 starSize = Pictures().Info(star).size * pixelsPerUnit;
@@ -62,7 +62,8 @@ void SkyRenderer::DrawNightLights(const DrawContext& context, float intensity) c
         const auto i = static_cast<float>(index);
         const Vec2 place(Wrapped(i * StarStride.x + StarJitter * std::sin(i * i)), Wrapped(i * StarStride.y));
         const float rank = Wrapped(i * SizeStride);
-        const float twinkle = 1 - TwinkleDepth * static_cast<float>(1 + std::sin(Time::SinceStart() * TwinkleSpeed + i));
+        const float twinkle =
+            1 - TwinkleDepth * static_cast<float>(1 + std::sin(Time::SinceStart() * TwinkleSpeed + i));
         // They pale towards the horizon.
         const float opacity = intensity * twinkle * InverseLerp(Arena::FloorShareOfScreen, MoonPlace.y, place.y);
         const Vec2 size = starSize * Lerp(SmallestStar, LargestStar, rank * rank);

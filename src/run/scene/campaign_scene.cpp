@@ -1,4 +1,5 @@
 #include "framework/sound/feedback.h"
+#include "run/backdrop/backdrop_layout.h"
 #include "run/camera/perf_monitor.h"
 #include "run/context/game_context.h"
 #include "run/scene/run_scene.h"
@@ -15,6 +16,7 @@ void BuildCampaignScene(SceneObject& root) {
     auto& context = root.AddChild("GameContext").Add<GameContext>();
     context.mode = GameMode::CAMPAIGN;
     const RunScene scene = AddRunScene(root, context);
+    BuildCampaignBackdrop(root, context);
 
     context.perfMonitor = &context.Object().Add<PerfMonitor>();
     context.perfMonitor->fpsTrackingStartDelay = PerfMonitorStartDelay;
