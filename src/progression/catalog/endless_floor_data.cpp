@@ -29,9 +29,7 @@ std::optional<std::vector<int>> ParseNumbers(std::string_view text) {
 }
 
 bool SuppliesWaves(const ChapterData* chapter) {
-    return std::ranges::any_of(chapter->stages, [](const StageData* stage) {
-        return stage->type == StageType::Default && stage->predeterminedStepList.empty();
-    });
+    return std::ranges::any_of(chapter->stages, &StageData::CanBeEndlessWave);
 }
 
 }  // namespace

@@ -70,6 +70,8 @@ public:
     StageLootTable secondaryLootTable;
     const TemplateAsset* layout = nullptr;
 
+    bool CanBeEndlessWave() const { return type == StageType::Default && predeterminedStepList.empty(); }
+
     // Becomes what the row and the catalog's scripted spawns describe.
     void Override(const StageProgressionDataElement& row, const AssetManager& assets);
 };
