@@ -3,8 +3,8 @@
 #include "app/boot_context.h"
 #include "app/project_context.h"
 #include "framework/context/scene_names.h"
-#include "platform/kit/gallery.h"
 #include "platform/kit/kit.h"
+#include "run/scene/run_scene.h"
 #include "screens/main_menu/main_menu_layout.h"
 
 namespace quenvald {
@@ -20,11 +20,6 @@ void BuildBootScene(SceneObject& root, const Template& project) {
     context.campaignActionScene = SceneNames::Campaign;
 }
 
-void BuildGalleryScene(SceneObject& root) {
-    BuildGallery(root);
-    root.AddChild("Context").Add<Context>();
-}
-
 }  // namespace
 
 void StartGame(const GameOptions& options) {
@@ -35,7 +30,7 @@ void StartGame(const GameOptions& options) {
     World& world = TheWorld();
     world.DefineScene(SceneNames::Boot, [project](SceneObject& root) { BuildBootScene(root, project); });
     world.DefineScene(SceneNames::MainMenu, BuildMainMenuScene);
-    world.DefineScene(SceneNames::Campaign, BuildGalleryScene);
+    world.DefineScene(SceneNames::Campaign, BuildCampaignScene);
     LoadScene(SceneNames::Boot);
 }
 

@@ -8,14 +8,16 @@ namespace {
 
 class HeroSheetTest : public FightTest {
 protected:
+    using Numbers = std::vector<std::pair<std::string, float>>;
+
     // Gives the starting bow these stats alone and the player these boosts, and begins a run.
-    void Begin(const OrderedMap<std::string, float>& stats, const OrderedMap<std::string, float>& talents) {
+    void Begin(const Numbers& stats, const Numbers& talents) {
         auto& row = const_cast<GearProgressionDataElement&>(
             Service<GearRegistry>().GetGearProgression(Record<GearData>("shortbow_wpn_1")));
         row.baseStats = {};
         row.attributes = {};
         for (const auto& [stat, value] : stats) {
-            row.baseStats.Add(stat, value);
+            row.baseStats.push_back({stat, value});
         }
         for (const auto& [id, boost] : talents) {
             const_cast<TalentData&>(Record<TalentData>(id)).startValue = boost;
@@ -25,39 +27,31 @@ protected:
         Step();
     }
 
-    static OrderedMap<std::string, float> Map(std::initializer_list<std::pair<const char*, float>> entries) {
-        OrderedMap<std::string, float> map;
-        for (const auto& [key, value] : entries) {
-            map.Add(key, value);
-        }
-        return map;
-    }
-
     static int LevelAttack() { return Service<PlayerRegistry>().GetHeroAttack(); }
 };
 
 TEST_F(HeroSheetTest, GearAndTalentsAddUpEachWithItsOwnRounding) {
     StartRun();
-    Begin(Map({{"stat_hp", 7},
-               {"stat_attack", 5.9f},
-               {"stat_attack_speed", 3.9f},
-               {"stat_haste", 0.2f},
-               {"stat_extra_bullet", 0.9f},
-               {"stat_crit_chance", 0.1f},
-               {"stat_crit_power", 1.2f},
-               {"stat_defense", 0.2f},
-               {"stat_gold", 0.2f},
-               {"stat_dodge", 0.1f},
-               {"stat_pierce", 1},
-               {"stat_flame", 1}}),
-          Map({{"talent_equipment", 0.5f},
-               {"talent_max_hp", 10.9f},
-               {"talent_attack", 3.9f},
-               {"talent_attack_speed", 0.3f},
-               {"talent_extra_bullet", 1},
-               {"talent_critical", 0.25f},
-               {"talent_defense", 0.05f},
-               {"talent_gold", 0.1f}}));
+    Begin({{"stat_hp", 7},
+           {"stat_attack", 5.9f},
+           {"stat_attack_speed", 3.9f},
+           {"stat_haste", 0.2f},
+           {"stat_extra_bullet", 0.9f},
+           {"stat_crit_chance", 0.1f},
+           {"stat_crit_power", 1.2f},
+           {"stat_defense", 0.2f},
+           {"stat_gold", 0.2f},
+           {"stat_dodge", 0.1f},
+           {"stat_pierce", 1},
+           {"stat_flame", 1}},
+          {{"talent_equipment", 0.5f},
+           {"talent_max_hp", 10.9f},
+           {"talent_attack", 3.9f},
+           {"talent_attack_speed", 0.3f},
+           {"talent_extra_bullet", 1},
+           {"talent_critical", 0.25f},
+           {"talent_defense", 0.05f},
+           {"talent_gold", 0.1f}});
 
     const HeroStats& sheet = Stats();
     EXPECT_EQ(sheet.maxHp, Service<PlayerRegistry>().GetHeroHp() + 10 + 7 + 4);
@@ -79,7 +73,7 @@ TEST_F(HeroSheetTest, AnUnarmedHeroBorrowsTheDefaultWeaponWithoutItsExtras) {
     StartRun();
     auto& gear = Service<GearRegistry>();
     gear.UnEquip(*gear.GetGearProfileById("shortbow_wpn_1"));
-    Begin(Map({{"stat_attack", 7.5f}, {"stat_attack_speed", 4}, {"stat_extra_bullet", 1}, {"stat_dodge", 0.5f}}), {});
+    Begin({{"stat_attack", 7.5f}, {"stat_attack_speed", 4}, {"stat_extra_bullet", 1}, {"stat_dodge", 0.5f}}, {});
 
     EXPECT_EQ(TheHero().weaponData->gearData->id, "shortbow_wpn_1");
     EXPECT_EQ(Stats().attackPower, LevelAttack() + 7);
@@ -90,7 +84,7 @@ TEST_F(HeroSheetTest, AnUnarmedHeroBorrowsTheDefaultWeaponWithoutItsExtras) {
 
 TEST_F(HeroSheetTest, HugeNumbersSaturate) {
     StartRun();
-    Begin(Map({{"stat_attack", 2e9f}, {"stat_attack_speed", 4}, {"stat_hp", 2e9f}}), Map({{"talent_equipment", 1}}));
+    Begin({{"stat_attack", 2e9f}, {"stat_attack_speed", 4}, {"stat_hp", 2e9f}}, {{"talent_equipment", 1}});
     EXPECT_EQ(Stats().attackPower, std::numeric_limits<int>::max());
     EXPECT_EQ(Stats().hp, std::numeric_limits<int>::max());
 }

@@ -78,9 +78,12 @@ void EndlessGameContext::RegisterStates() {
     const auto add = [this](State state, std::function<void()> enter, std::function<void()> exit = {}) {
         _stateMachine.RegisterState(state, {.OnEnter = std::move(enter), .OnExit = std::move(exit)});
     };
-    add(State::Play, [this] { OnEnterPlay(); }, [this] { hero->playEnabled = false; });
-    add(State::FloorProgress, [this] { OnEnterFloorProgress(); }, [this] { newFloorController->Hide(); });
-    add(State::SwipeToShoot, [this] { swipeToShootController->Show(); }, [this] { swipeToShootController->Hide(); });
+    add(
+        State::Play, [this] { OnEnterPlay(); }, [this] { hero->playEnabled = false; });
+    add(
+        State::FloorProgress, [this] { OnEnterFloorProgress(); }, [this] { newFloorController->Hide(); });
+    add(
+        State::SwipeToShoot, [this] { swipeToShootController->Show(); }, [this] { swipeToShootController->Hide(); });
     add(State::Dead, {});
     add(State::LevelComplete, [this] { OnEnterLevelComplete(); });
 }

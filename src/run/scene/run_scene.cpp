@@ -13,6 +13,7 @@
 #include "run/camera/camera_auto_scale.h"
 #include "run/camera/camera_shake_controller.h"
 #include "run/context/base_game_context.h"
+#include "run/enemies/templates/enemy_looks.h"
 #include "run/hero/hero.h"
 #include "run/hero/hero_layout.h"
 #include "run/time/slow_motion_controller.h"
@@ -59,6 +60,7 @@ EnemySystems AddFighters(SceneObject& root, BaseGameContext& context) {
     const EnemySystems enemies = AddEnemySystems(root, *context.gameData);
     const PlayingHero player = AddPlayingHero(root, *context.gameData, enemies.agentManager);
     enemies.SetTarget(player.hero);
+    AddEnemyPresentation(root, enemies.agentManager);
     player.hero.context = &context;
 
     context.hero = &player.hero;
