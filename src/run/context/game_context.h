@@ -54,6 +54,7 @@ public:
     ContextSpecificParams SpecificEventParams() const override;
 
     void StartLevel() override;
+    void Update() override { _stateMachine.Update(); }
     void ChangeStageCompletionValidator(StageCompletionValidator& validator);
     void ResetToDefaultStageCompletionValidator() { ChangeStageCompletionValidator(*_defaultStageCompletionValidator); }
 

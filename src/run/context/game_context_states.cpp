@@ -2,6 +2,7 @@
 #include "framework/ads/game_ads_manager.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/localization/localization_manager.h"
+#include "platform/app/application.h"
 #include "progression/catalog/chapter_data.h"
 #include "progression/catalog/stage_data.h"
 #include "progression/chapters/chapter_registry.h"
@@ -19,7 +20,9 @@ void GameContext::RegisterStates() {
     };
     add(
         State::Play, [this] { OnEnterPlay(); }, [this] { OnExitPlay(); });
-    add(State::ChapterProgress, [this] { CallAfter(0, [this] { StartLevel(); }); });
+    _stateMachine.RegisterState(State::ChapterProgress, {.OnUpdate = [this] {
+                                    if (App().pointer.IsHeld()) StartLevel();
+                                }});
     add(State::Dead, {});
     add(State::ChapterComplete, [this] { OnEnterChapterComplete(); });
 }
