@@ -31,6 +31,7 @@ void StartGame(const GameOptions& options) {
     world.DefineScene(SceneNames::Boot, [project](SceneObject& root) { BuildBootScene(root, project); });
     world.DefineScene(SceneNames::MainMenu, BuildMainMenuScene);
     world.DefineScene(SceneNames::Campaign, BuildCampaignScene);
+    world.DefineScene(SceneNames::Endless, BuildEndlessScene);
     LoadScene(SceneNames::Boot);
 }
 

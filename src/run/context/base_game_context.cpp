@@ -25,6 +25,16 @@
 #include "run/enemies/agent_manager.h"
 #include "run/hero/hero.h"
 #include "run/hero/hero_visual_controller.h"
+#include "run/hud/hp_bar_controller.h"
+#include "run/hud/pause_button_controller.h"
+#include "run/hud/soft_currency_controller.h"
+#include "run/hud/stage_info_controller.h"
+#include "run/hud/swipe_to_shoot_controller.h"
+#include "run/screens/ability_choice/ability_selected_event.h"
+#include "run/screens/pause/pause_menu_controller.h"
+#include "run/screens/revive/pay_to_revive_controller.h"
+#include "run/screens/run_end/chapter_complete_controller.h"
+#include "run/screens/run_end/game_over_controller.h"
 #include "run/spawning/spawner.h"
 #include "run/stats/hero_stats.h"
 #include "run/stats/hero_stats_initializer.h"
@@ -60,6 +70,7 @@ void BaseGameContext::OnContextInitialized() {
     hero->OnDead.Subscribe(*this, &BaseGameContext::OnCharacterDead);
     localizer->OnLanguageChange.Subscribe(*this, &BaseGameContext::OnLanguageChange);
     _sessionTimer.OnPaused.Subscribe(*this, [this] { heroStats->sessionTime = _sessionTimer.time; });
+    WireViews();
 
     if (const TemplateAsset* layout = gameData->defaultStageLayout) {
         _stageBounds = Instantiate(layout->Recipe()).FindAllInChildren<Collider>();
@@ -80,6 +91,27 @@ void BaseGameContext::ResolveServices() {
     currencyController = &Service<CurrencyController>();
     localizer = &Service<LocalizationManager>();
     adsManager = &Service<GameAdsManager>();
+}
+
+void BaseGameContext::WireViews() {
+    swipeToShootController->OnSwipe.Subscribe(*this, &BaseGameContext::OnSwipe);
+    swipeToShootController->Hide();
+
+    pauseMenuController->Construct(*soundManager);
+    pauseMenuController->Hide();
+    pauseMenuController->OnHome.Subscribe(*this, &BaseGameContext::ExitGame);
+    pauseMenuController->OnShown.Subscribe(*this, [this] { _sessionTimer.Pause(); });
+    pauseMenuController->OnHidden.Subscribe(*this, [this] { _sessionTimer.Resume(); });
+
+    payToReviveController->Construct(*playerRegistry, *database, *currencyController, *adsManager);
+    payToReviveController->OnRevive.Subscribe(*this, &BaseGameContext::OnRevive);
+    payToReviveController->OnContinue.Subscribe(*this, &BaseGameContext::OnGiveUp);
+    payToReviveController->Hide();
+
+    gameOverController->OnContinue.Subscribe(*this, &BaseGameContext::OnGameOverContinue);
+    gameOverController->Hide();
+    chapterCompleteController->OnContinue.Subscribe(*this, &BaseGameContext::ExitGame);
+    chapterCompleteController->Hide();
 }
 
 void BaseGameContext::PrepareDefaultLayout() {
@@ -131,11 +163,11 @@ std::vector<const AbilityData*> BaseGameContext::GetAbilityCandidate(
     return candidates;
 }
 
-void BaseGameContext::TakeAbility(const AbilityData& ability,
-                                  [[maybe_unused]] const std::vector<const AbilityData*>& offered) {
+void BaseGameContext::TakeAbility(const AbilityData& ability, const std::vector<const AbilityData*>& offered) {
     _selectedAbilities.push_back(ability.title);
     ability.Apply(*this, true);
     heroStats->AddAbility(ability);
+    eventDispatcher->Dispatch(AbilitySelectedEvent{{}, SpecificEventParams(), &ability, offered});
 }
 
 void BaseGameContext::FocusChanged(bool focused) {
@@ -143,10 +175,18 @@ void BaseGameContext::FocusChanged(bool focused) {
         _sessionTimer.Pause();
         return;
     }
+    if (pauseMenuController->IsShown()) return;
     _sessionTimer.Resume();
+    if (IsInPlay()) pauseMenuController->Show();
 }
 
-void BaseGameContext::OnLanguageChange() {}
+void BaseGameContext::OnLanguageChange() {
+    for (UIViewController* view : std::initializer_list<UIViewController*>{
+             stageInfoController, hpBarController, pauseButtonController, softCurrencyController,
+             swipeToShootController, payToReviveController}) {
+        view->Refresh();
+    }
+}
 
 // Death
 
@@ -184,6 +224,7 @@ void BaseGameContext::OnRevive(bool freeRevive) {
 }
 
 void BaseGameContext::OnReviveSuccess(const CostResult& costResult) {
+    payToReviveController->Hide();
     ++heroStats->reviveCount;
     hero->AddHp(heroStats->maxHp);
     hero->Revive();
@@ -194,6 +235,7 @@ void BaseGameContext::OnReviveSuccess(const CostResult& costResult) {
 }
 
 void BaseGameContext::OnGiveUp() {
+    payToReviveController->Hide();
     FailRun(true);
 }
 

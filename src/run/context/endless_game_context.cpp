@@ -68,7 +68,6 @@ void EndlessGameContext::OnContextInitialized() {
 }
 
 void EndlessGameContext::WireEndlessViews() {
-    endlessRewardController->Construct(*database);
     newFloorController->OnContinue.Subscribe(*this, [this] { _stateMachine.ChangeState(State::SwipeToShoot); });
     abilityRouletteController->OnAbilitySelected.Subscribe(*this, &EndlessGameContext::OnAbilitySelected);
     abilityRouletteController->OnHidden.Subscribe(*this, [this] { CallAfter(0, [this] { SpinIfDue(); }); });

@@ -83,6 +83,7 @@ void GameContext::OnContextInitialized() {
     BaseGameContext::OnContextInitialized();
     _gameSessionRegistry = &Service<GameSessionRegistry>();
     ChangeStageCompletionValidator(_defaultStageCompletionValidator.emplace(*spawner));
+    WireCampaignViews();
     RegisterStates();
     perfMonitor->Construct();
     eventDispatcher->Add(GameEvent::RequestSkipStage, *this, &GameContext::SkipStage);

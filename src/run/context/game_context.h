@@ -54,7 +54,6 @@ public:
     ContextSpecificParams SpecificEventParams() const override;
 
     void StartLevel() override;
-    void Update() override { _stateMachine.Update(); }
     void ChangeStageCompletionValidator(StageCompletionValidator& validator);
     void ResetToDefaultStageCompletionValidator() { ChangeStageCompletionValidator(*_defaultStageCompletionValidator); }
 

@@ -138,7 +138,6 @@ SwipeToShootController& BuildSwipePrompt(SceneObject& hud) {
     root.Add<Animator>(animations);
 
     auto& view = root.Add<SwipeToShootController>();
-    BindFeedback(view.OnSwipe, "run/stage_start");
     return view;
 }
 

@@ -21,9 +21,14 @@ void BuildCampaignScene(SceneObject& root) {
     context.perfMonitor = &context.Object().Add<PerfMonitor>();
     context.perfMonitor->fpsTrackingStartDelay = PerfMonitorStartDelay;
 
-    BindFeedback(context.OnLevelStarted, "run/stage_start");
+    const CampaignViews views = BuildCampaignViews(root, scene.viewSources);
+    ConnectViews(views, context);
+    context.newStageController = views.newStageController;
+    context.abilitySelectorController = views.abilitySelectorController;
+    context.rewardController = views.rewardController;
+
     BindFeedback(context.onStageComplete, "run/stage_clear", HapticPattern::Success);
-    FinishRunScene(scene);
+    FinishRunScene(scene, views);
 }
 
 }  // namespace quenvald

@@ -5,8 +5,8 @@
 #include "framework/context/ui_canvas_camera.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
-#include "platform/kit/containers.h"
 #include "progression/catalog/database_config.h"
+#include "run/abilities/body_abilities.h"
 #include "run/arena/arena.h"
 #include "run/arena/layers.h"
 #include "run/arena/stage_layout_scriptable_list.h"
@@ -75,26 +75,37 @@ EnemySystems AddFighters(SceneObject& root, BaseGameContext& context) {
 }  // namespace
 
 RunScene AddRunScene(SceneObject& root, BaseGameContext& context) {
-    const DatabaseConfig& catalog = FindComponent<ServiceLocator>()->Resolve<Database>()->Current();
+    const Database& database = *FindComponent<ServiceLocator>()->Resolve<Database>();
+    const DatabaseConfig& catalog = database.Current();
     Layers::SetUpContacts();
 
     context.mainSceneName = SceneNames::MainMenu;
     context.gameData = &catalog.gameData;
-    context.healAbilityData = catalog.GetAbilityDataById("ability_heal");
+    context.healAbilityData = catalog.assetManager.Single<HealAbilityData>();
     context.slowMotionController = &context.Object().Add<SlowMotionController>();
     context.stageLayoutScriptableList = &context.Object().Add<StageLayoutScriptableList>();
 
     CameraShakeController& cameraShake = AddCamera(root);
     const EnemySystems enemies = AddFighters(root, context);
-    RectTransform& canvas = kit::AddCanvas(root, "UICanvas", kit::Layer::Screen);
     AddMusic(root);
 
-    const RunScene scene{root, catalog, context, canvas, cameraShake, enemies};
-    return scene;
+    const RunViewSources viewSources{*context.hero, enemies.spawner, enemies.agentManager, database};
+    return {root, catalog, context, cameraShake, enemies, viewSources};
 }
 
-void FinishRunScene(const RunScene& scene) {
-    scene.context.Object().Add<RunStarter>(scene.context);
+void FinishRunScene(const RunScene& scene, const RunViews& views) {
+    BaseGameContext& context = scene.context;
+    context.stageInfoController = views.stageInfoController;
+    context.hpBarController = views.hpBarController;
+    context.pauseButtonController = views.pauseButtonController;
+    context.softCurrencyController = views.softCurrencyController;
+    context.swipeToShootController = views.swipeToShootController;
+    context.pauseMenuController = views.pauseMenuController;
+    context.payToReviveController = views.payToReviveController;
+    context.gameOverController = views.gameOverController;
+    context.chapterCompleteController = views.chapterCompleteController;
+
+    context.Object().Add<RunStarter>(context);
 }
 
 }  // namespace quenvald

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "run/enemies/enemy_systems.h"
+#include "run/screens/run_views.h"
 
 namespace quenvald {
 
 class BaseGameContext;
 class CameraShakeController;
 class DatabaseConfig;
-class RectTransform;
 
 // What both kinds of run have in their scene, for the builders that add to it. The hero and the managers are in the
 // context's fields.
@@ -15,17 +15,18 @@ struct RunScene {
     SceneObject& root;
     const DatabaseConfig& catalog;
     BaseGameContext& context;
-    RectTransform& canvas;
     CameraShakeController& cameraShake;
     EnemySystems enemies;
+    RunViewSources viewSources;
 };
 
-// Adds the camera, the hero, the enemies' managers, the canvas and the music, and hands them to the context.
+// Adds the camera, the hero, the enemies' managers and the music, and hands them to the context.
 RunScene AddRunScene(SceneObject& root, BaseGameContext& context);
 
-// The last thing in a run's scene: it begins the run.
-void FinishRunScene(const RunScene& scene);
+// The last thing in a run's scene: it hands the context the views that both modes have, and begins the run.
+void FinishRunScene(const RunScene& scene, const RunViews& views);
 
 void BuildCampaignScene(SceneObject& root);
+void BuildEndlessScene(SceneObject& root);
 
 }  // namespace quenvald

@@ -63,7 +63,7 @@ struct EndlessViews : RunViews {
 CampaignViews BuildCampaignViews(SceneObject& root, const RunViewSources& sources);
 EndlessViews BuildEndlessViews(SceneObject& root, const RunViewSources& sources);
 
-// A scene adds its context last, and then introduces it to the views that ask it questions.
+// Introduces the context to the views that ask it questions.
 void ConnectViews(const CampaignViews& views, GameContext& context);
 void ConnectViews(const EndlessViews& views, BaseGameContext& context);
 

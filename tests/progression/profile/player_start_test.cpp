@@ -92,6 +92,7 @@ TEST_F(PlayerStartTest, EveryRegistrysChangesAreWrittenByThemselves) {
         [] { The<TalentRegistry>().LevelUpTalent(*Catalog().talents.back()); },
     };
     Start();
+    Wait(0.2f);
     auto& saveManager = *FindComponent<SaveManager>();
     saveManager.autoSaveTime = 0;
     for (const auto& change : changes) {

@@ -1,0 +1,27 @@
+#include "progression/catalog/database_config.h"
+#include "run/abilities/stat_abilities.h"
+#include "run/context/endless_game_context.h"
+#include "run/enemies/agent_manager.h"
+#include "run/scene/run_scene.h"
+
+namespace quenvald {
+
+void BuildEndlessScene(SceneObject& root) {
+    auto& context = root.AddChild("EndlessGameContext").Add<EndlessGameContext>();
+    context.mode = GameMode::ENDLESS;
+    const RunScene scene = AddRunScene(root, context);
+
+    context.goldDropAbilityData = scene.catalog.assetManager.Single<GoldDropAbilityData>();
+    context.agentManager->canSpawnAbilityAgent = true;
+    context.agentManager->bypassStageMaxAgentLimit = true;
+
+    const EndlessViews views = BuildEndlessViews(root, scene.viewSources);
+    ConnectViews(views, context);
+    context.newFloorController = views.newFloorController;
+    context.abilityRouletteController = views.abilityRouletteController;
+    context.endlessRewardController = views.endlessRewardController;
+
+    FinishRunScene(scene, views);
+}
+
+}  // namespace quenvald
