@@ -17,6 +17,8 @@ struct Command {
 
 // What a player does.
 std::vector<Command> FingerCommands();
+// What the bot does, and the ways to set it up.
+std::vector<Command> BotCommands();
 // What a player sees.
 std::vector<Command> CheckCommands();
 // What happens around the game: clocks, the network, the process.
