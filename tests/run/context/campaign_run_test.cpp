@@ -1,0 +1,356 @@
+#include <set>
+
+#include <fmt/format.h>
+
+#include "platform/time/time.h"
+#include "progression/catalog/chapter_data.h"
+#include "progression/catalog/game_data.h"
+#include "progression/catalog/stage_data.h"
+#include "progression/catalog/unlock_data.h"
+#include "run/context/whole_run_test.h"
+#include "run/screens/ability_choice/ability_items.h"
+#include "run/screens/ability_choice/ability_selected_event.h"
+#include "run/screens/ability_choice/ability_selector_controller.h"
+#include "run/screens/stage_start/new_stage_controller.h"
+#include "run/session/game_session_registry.h"
+
+namespace quenvald {
+namespace {
+
+using State = GameContext::State;
+
+class CampaignRunTest : public WholeRunTest {
+protected:
+    void LeavePanel() { TapButton(Campaign().newStageController->continueButton); }
+
+    void Pick(std::size_t slot) {
+        TapButton(Campaign().abilitySelectorController->abilitySelectorItems.at(slot)->abilityButton);
+    }
+
+    void BeginStage() {
+        LeavePanel();
+        if (Campaign().CurrentState() == State::SelectAbility) Pick(0);
+        Swipe();
+    }
+
+    void WinStages(int count) {
+        for (int i = 0; i < count; ++i) {
+            BeginStage();
+            ClearArena();
+        }
+    }
+
+    // Quits as a player would, and comes back into the run.
+    void Restart() {
+        Quit();
+        Start();
+        EnterScene(SceneNames::Campaign);
+    }
+
+    static std::string Sheet() {
+        const HeroStats& s = Stats();
+        std::string text = fmt::format(
+            "stage {} hp {}/{}/{} attack {}/{} speed {:.3f} bullets {} defense {:.3f} crit {:.3f} {:.3f} dodge {:.3f} "
+            "pierce {} coins {} x{:.3f} revives {} pool {} seconds {} size {:.2f} objects {}",
+            s.stageIndex, s.hp, s.maxHp, s.baseHp, s.attackPower, s.baseAttackPower, s.attackSpeed, s.bulletCount,
+            s.defense, s.criticalHitChance, s.criticalHitDamage, s.dodgeChance, s.hasPierce, s.softCurrency,
+            s.softCurrencyMultiplier, s.reviveCount, s.currentAbilityPoolIndex, s.sessionTime,
+            TheHero().Object().LocalScale().x, TheHero().Object().ChildCount());
+        for (const auto& [ability, count] : s.acquiredAbilities) {
+            text += fmt::format(" {} x{}", ability->id, count);
+        }
+        for (const RewardInfo& reward : s.rewards) {
+            text += fmt::format(" {} x{}", reward.rewardId, reward.quantity);
+        }
+        return text;
+    }
+
+    static int StageCount() { return static_cast<int>(Campaign().GetStageList().size()); }
+    static PayToReviveController& ReviveScreen() { return *Campaign().payToReviveController; }
+};
+
+TEST_F(CampaignRunTest, ANewPlayerGoesThroughTheTutorialToTheChaptersEnd) {
+    Start();
+    const auto starts = Listen<GameStartEvent>();
+    const auto stages = Listen<StageCompleteEvent>();
+    const auto completions = Listen<GameCompleteEvent>();
+    Wait(0.5f);
+    ASSERT_EQ(TheWorld().SceneName(), SceneNames::Campaign);
+    ASSERT_EQ(starts->size(), 1u);
+    EXPECT_TRUE(starts->front().firstTime);
+
+    const ChapterData& chapter = Campaign().CurrentChapter();
+    ASSERT_TRUE(Campaign().IsInTutorial());
+    WinStages(StageCount());
+    EXPECT_EQ(&Campaign().CurrentStage(), chapter.stages.front());
+    EXPECT_EQ(Service<ChapterRegistry>().GetLastChapterProfile().CurrentDifficultyTopStage(), 0);
+    WinStages(StageCount());
+
+    EXPECT_EQ(stages->size(), chapter.tutorials.size() + chapter.stages.size());
+    ASSERT_EQ(completions->size(), 1u);
+    EXPECT_TRUE(completions->front().firstTime);
+    EXPECT_GT(completions->front().timeInSeconds, 0);
+    EXPECT_EQ(Service<ChapterRegistry>().GetLastChapterProfile().CurrentDifficultyTopStage(), StageCount());
+    EXPECT_TRUE(Service<ChapterRegistry>().IsChapterComplete(chapter));
+
+    TapButton(Campaign().chapterCompleteController->continueButton);
+    EXPECT_TRUE(IsInMenu());
+    EnterScene(SceneNames::Campaign);
+    EXPECT_FALSE(starts->back().firstTime);
+    WinStages(1);
+    EXPECT_EQ(Service<ChapterRegistry>().GetLastChapterProfile().CurrentDifficultyTopStage(), StageCount());
+}
+
+TEST_F(CampaignRunTest, EveryWayOutGrantsTheBankExactlyOnce) {
+    const auto giveUp = [this]() -> RunEndController* {
+        BeginStage();
+        Die();
+        TapButton(ReviveScreen().continueButton);
+        return Campaign().gameOverController;
+    };
+    const auto lastLife = [this]() -> RunEndController* {
+        Stats().reviveCount = static_cast<int>(Campaign().CurrentChapter().reviveCost.size());
+        BeginStage();
+        Die();
+        return Campaign().gameOverController;
+    };
+    const auto win = [this]() -> RunEndController* {
+        Service<EventDispatcher>().Dispatch(GameEvent::RequestSkipChapter);
+        return Campaign().chapterCompleteController;
+    };
+    const auto home = [this]() -> RunEndController* {
+        BeginStage();
+        return nullptr;
+    };
+    const struct {
+        const char* name;
+        std::function<RunEndController*()> reach;
+        int coinFactor;
+    } ways[] = {{"home", home, 1},
+                {"giving up", giveUp, 1},
+                {"giving up, doubled", giveUp, 2},
+                {"no revive left", lastLife, 1},
+                {"victory", win, 1},
+                {"victory, doubled", win, 2}};
+
+    StartRun();
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        EnterScene(SceneNames::Campaign);
+        WinStages(1);
+        ASSERT_GT(Stats().softCurrency, 0);
+        Stats().AddReward({"cloak_armor_1", 1});
+
+        RunEndController* screen = way.reach();
+        const Amounts expected = BelongingsWithTheBank(way.coinFactor);
+        if (way.coinFactor == 2) {
+            TapButton(screen->adButton->button);
+            WatchAd();
+            EXPECT_FALSE(screen->adGroup->IsActiveInHierarchy());
+        }
+        screen ? TapButton(screen->continueButton) : GoHome();
+
+        ASSERT_TRUE(IsInMenu());
+        EXPECT_EQ(Belongings(), expected);
+        EXPECT_FALSE(Service<GameSessionRegistry>().HasActiveSession());
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+TEST_F(CampaignRunTest, AnAdvertisementThatFailsLeavesTheEndScreenAndItsOfferUp) {
+    StartRun();
+    Campaign().SkipChapter();
+    RunEndController& screen = *Campaign().chapterCompleteController;
+    const int coins = Stats().softCurrency;
+
+    TapButton(screen.adButton->button);
+    Wait(1);
+    // While this one runs, another request is dropped.
+    screen.OnWatchAd.Raise();
+    EXPECT_TRUE(screen.IsShown());
+    Tap("CloseAd");
+    Wait(0.5f);
+
+    EXPECT_TRUE(screen.adGroup->IsActiveInHierarchy());
+    EXPECT_EQ(Stats().softCurrency, coins);
+}
+
+TEST_F(CampaignRunTest, TheFirstReviveCanBeFreeTheSecondIsPaidAndThereIsNoThird) {
+    StartRun();
+    const auto revives = Listen<ReviveEvent>();
+    const auto failures = Listen<GameFailedEvent>();
+    const CurrencyInfoData secondPrice = Campaign().CurrentChapter().reviveCost.at(1);
+    const int gems = Balance("hard");
+    BeginStage();
+
+    Die();
+    TapButton(ReviveScreen().freeReviveButton);
+    WatchAd();
+    EXPECT_EQ(Campaign().CurrentState(), State::Play);
+    EXPECT_EQ(Balance("hard"), gems);
+
+    Die();
+    EXPECT_FALSE(ReviveScreen().freeReviveButton->Object().IsActiveInHierarchy());
+    TapButton(ReviveScreen().reviveButton);
+    EXPECT_EQ(Campaign().CurrentState(), State::Play);
+    EXPECT_EQ(Stats().hp, Stats().maxHp);
+    EXPECT_EQ(Balance("hard"), gems - secondPrice.quantity);
+    ASSERT_EQ(revives->size(), 2u);
+    EXPECT_TRUE(revives->front().costResult.CostInfos().empty());
+    EXPECT_EQ(revives->back().costResult.CostInfos().size(), 1u);
+
+    Die();
+    EXPECT_TRUE(Campaign().gameOverController->IsShown());
+    ASSERT_EQ(failures->size(), 1u);
+    EXPECT_FALSE(failures->front().giveUp);
+}
+
+TEST_F(CampaignRunTest, AStageWonAfterTheHerosFallCountsOnlyWithARevive) {
+    StartRun();
+    for (const bool revives : {false, true}) {
+        EnterScene(SceneNames::Campaign);
+        BeginStage();
+        Die();
+        ClearArena();
+        EXPECT_EQ(Campaign().CurrentState(), State::Dead);
+
+        TapButton(revives ? ReviveScreen().reviveButton : ReviveScreen().continueButton);
+        EXPECT_EQ(Campaign().CurrentState(), revives ? State::ChapterProgress : State::Dead);
+        EXPECT_EQ(Service<ChapterRegistry>().GetLastChapterProfile().CurrentDifficultyTopStage(), revives ? 1 : 0);
+        EXPECT_EQ(Stats().softCurrency > 0, revives);
+        if (!revives) TapButton(Campaign().gameOverController->continueButton);
+    }
+    WinStages(1);
+    EXPECT_EQ(Campaign().CurrentStageIndex(), 2);
+}
+
+TEST_F(CampaignRunTest, OnlyTimeInPlayIsCountedAndComingBackPauses) {
+    StartRun();
+    AdvanceClocks(TimeSpan::FromSeconds(100));
+    BeginStage();
+    AdvanceClocks(TimeSpan::FromSeconds(20));
+    Play("focus off\nclock 500\nfocus on\nclock 500");
+    EXPECT_EQ(Time::Scale(), 0);
+    TapButton(Campaign().pauseMenuController->playButton);
+    Play("device-clock -5000\nfocus off");
+    EXPECT_EQ(Stats().sessionTime, 20);
+}
+
+TEST_F(CampaignRunTest, ARunQuitAtAnyStageResumesWithAnEqualSheet) {
+    StartRun({.gear = {"ruby_ring_5", "cloak_armor_5", "clover_charm_5"}, .playsTutorials = true});
+    const auto expectEqualAfterRestart = [this] {
+        Wait(1.1f);
+        const std::string sheet = Sheet();
+        const std::string stage = Campaign().CurrentStage().name;
+        Restart();
+        Wait(1.1f);
+        EXPECT_EQ(Sheet(), sheet);
+        EXPECT_EQ(Campaign().CurrentStage().name, stage);
+    };
+
+    WinStages(1);
+    while (Campaign().CurrentState() != State::ChapterComplete) {
+        SCOPED_TRACE(Campaign().CurrentStage().name);
+        expectEqualAfterRestart();
+        LeavePanel();
+        ASSERT_EQ(Campaign().CurrentState() == State::SelectAbility, Campaign().CurrentStage().abilitySelection);
+        if (Campaign().CurrentStage().abilitySelection) {
+            Pick(1);
+            expectEqualAfterRestart();
+            LeavePanel();
+            ASSERT_EQ(Campaign().CurrentState(), State::SwipeToShoot);
+        }
+        Swipe();
+        ClearArena();
+    }
+}
+
+TEST_F(CampaignRunTest, EveryAbilityWoundAndReviveSurvivesARestart) {
+    StartRun({.gear = {"ruby_ring_5", "cuirass_armor_5"}});
+    WinStages(1);
+    BeginStage();
+    for (const AbilityData* ability : Campaign().GetAbilityCandidate(Catalog().abilities)) {
+        Give(ability->id);
+    }
+    for (const char* id : {"ability_berserk", "ability_doppelganger", "ability_minimize", "ability_maximize"}) {
+        if (Stats().GetAbilityCount(Record<AbilityData>(id)) == 0) Give(id);
+    }
+    Give("ability_heal");
+    ClearArena();
+    BeginStage();
+    Die();
+    TapButton(ReviveScreen().reviveButton);
+    TheHero().AddHp(-Stats().maxHp / 2);
+    Play("focus off");
+
+    const std::string sheet = Sheet();
+    Restart();
+    Wait(1.1f);
+    EXPECT_EQ(Sheet(), sheet);
+}
+
+TEST_F(CampaignRunTest, ASavedRunThatNoLongerFitsIsEndedAndPaidOut) {
+    StartRun();
+    WinStages(1);
+    Stats().AddReward({"cloak_armor_1", 2});
+    Stats().stageIndex = StageCount();
+    Service<GameSessionRegistry>().CommitAllHeroStats(Stats());
+    const Amounts expected = BelongingsWithTheBank();
+
+    Restart();
+    Wait(0.5f);
+    EXPECT_TRUE(IsInMenu());
+    EXPECT_EQ(Belongings(), expected);
+    EXPECT_FALSE(Service<GameSessionRegistry>().HasActiveSession());
+}
+
+TEST_F(CampaignRunTest, AChoiceCanBeRerolledOnce) {
+    StartRun();
+    const auto picks = Listen<AbilitySelectedEvent>();
+    AbilitySelectorController& selector = *Campaign().abilitySelectorController;
+    LeavePanel();
+    TapButton(selector.abilityFreeRerollButton);
+    WatchAd();
+    EXPECT_FALSE(selector.abilityFreeRerollButton->Object().IsActiveInHierarchy());
+    EXPECT_EQ(Stats().currentAbilityPoolIndex, 2 % std::ssize(Catalog().gameData.abilityPoolDataList));
+
+    Pick(2);
+    ASSERT_EQ(picks->size(), 1u);
+    EXPECT_EQ(picks->front().abilitySelected, picks->front().abilities.at(2));
+    EXPECT_EQ(Stats().GetAbilityCount(*picks->front().abilitySelected), 1);
+    EXPECT_EQ(Stats().AcquiredAbilityCount(), 1);
+}
+
+TEST_F(CampaignRunTest, AnOfferBorrowsThenShrinksAndIsSkippedAtLast) {
+    StartRun();
+    for (const AbilityData* ability : Catalog().abilities) {
+        const_cast<AbilityData*>(ability)->count = 1;
+    }
+    while (true) {
+        const std::size_t left = Campaign().GetAbilityCandidate(Catalog().abilities).size();
+        const AbilityOffer offer = RollAbilityOffer(Campaign());
+        ASSERT_EQ(std::set(offer.begin(), offer.end()).size(), std::min<std::size_t>(left, 3));
+        ASSERT_EQ(Campaign().GetAbilityCandidate(offer), offer);
+        if (offer.empty()) break;
+        Stats().AddAbility(*offer.front());
+    }
+    EXPECT_EQ(Stats().GetAbilityCount(Record<AbilityData>("ability_heal")), 0);
+
+    LeavePanel();
+    EXPECT_EQ(Campaign().CurrentState(), State::SwipeToShoot);
+}
+
+TEST_F(CampaignRunTest, ANewChapterFirstOffersWhatTheLastOneUnlocked) {
+    StartRun({.chapter = 1});
+    const auto& unlocks = Catalog().unlockData.abilityUnlocks;
+    const auto unlock = std::ranges::find_if(unlocks, [](const AbilityUnlock& entry) {
+        return entry.requirements.unlockedAfterChapter == Catalog().chapters.front();
+    });
+    ASSERT_NE(unlock, unlocks.end());
+    LeavePanel();
+    Pick(1);
+    EXPECT_EQ(Stats().GetAbilityCount(*unlock->abilityData), 1);
+}
+
+}  // namespace
+}  // namespace quenvald
