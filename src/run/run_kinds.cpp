@@ -9,6 +9,9 @@
 #include "run/enemies/enemy_systems.h"
 #include "run/enemies/templates/enemy_looks.h"
 #include "run/hero/hero_animation_data.h"
+#include "run/ultimate/phoenix_template.h"
+#include "run/ultimate/phoenix_ultimate_data.h"
+#include "run/ultimate/ultimate_banner_template.h"
 
 namespace quenvald {
 
@@ -20,6 +23,7 @@ void AddRunKinds(AssetKinds& kinds) {
     AddEnemyBehaviorKinds(kinds);
     AddEnemyTemplateKinds(kinds);
     AddAbilityKinds(kinds);
+    kinds.Add<PhoenixUltimateData, PhoenixTemplate, UltimateBannerTemplate>();
 }
 
 }  // namespace quenvald

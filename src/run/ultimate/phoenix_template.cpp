@@ -83,11 +83,11 @@ ParticleSettings Blaze(Color color) {
 
 // The pinion trails the wing by a quarter of a beat, which makes the stroke look soft.
 const Animations& WingBeat() {
-    static const Animations beat = MakeAnimations(
-        {.clips = {AnimationClip("Beat")
-                       .Loop()
-                       .Turn("Wing", {{0, 20}, {0.26f, -24}, {0.64f, 20}})
-                       .Turn("Pinion", {{0, -8}, {0.12f, 14}, {0.4f, -34}, {0.64f, -8}})}});
+    static const Animations beat =
+        MakeAnimations({.clips = {AnimationClip("Beat")
+                                      .Loop()
+                                      .Turn("Wing", {{0, 20}, {0.26f, -24}, {0.64f, 20}})
+                                      .Turn("Pinion", {{0, -8}, {0.12f, 14}, {0.4f, -34}, {0.64f, -8}})}});
     return beat;
 }
 
@@ -117,9 +117,9 @@ void AddTail(SceneObject& trunk, Sprite plume) {
 
 // It lies over the backdrop and under the fight, so that the enemies stay easy to see.
 Animator& AddDusk(SceneObject& root) {
-    static const Animations fade = MakeAnimations(
-        {.clips = {AnimationClip("start").Multiply<&SpriteRenderer::color>(
-             "", {{0, Transparent}, {0.08f, White}, {0.72f, White}, {0.98f, Transparent}})}});
+    static const Animations fade =
+        MakeAnimations({.clips = {AnimationClip("start").Multiply<&SpriteRenderer::color>(
+                            "", {{0, Transparent}, {0.08f, White}, {0.72f, White}, {0.98f, Transparent}})}});
 
     auto& dusk = root.AddChild("Dusk").Add<SpriteRenderer>();
     dusk.isSolid = true;

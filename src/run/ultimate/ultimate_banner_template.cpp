@@ -16,13 +16,13 @@ constexpr float EdgeThickness = 10;
 const Animations& Sweep() {
     using Shape = AnimationClip::Shape;
     static const Animations sweep = MakeAnimations(
-        {.clips = {AnimationClip("Sweep")
-                       .Set<&CanvasGroup::alpha>("", {{0, 0}, {0.08f, 1}, {0.82f, 1}, {1, 0}}, Shape::Linear)
-                       .Scale("Band", {{0, {1, 0}}, {0.14f, {1, 1.1f}}, {0.22f, 1}, {0.82f, 1}, {1, {1, 0.1f}}})
-                       .Scale("Icon", {{0, 0.1f}, {0.18f, 1.15f}, {0.28f, 0.95f}, {0.8f, 1.05f}, {1, 1.4f}})
-                       .Move("Title", {{0, {700, 0}}, {0.22f, {14, 0}}, {0.8f, {-14, 0}}, {1, {-700, 0}}},
-                             Shape::Linear)
-                       .Event(1, "Done")}});
+        {.clips = {
+             AnimationClip("Sweep")
+                 .Set<&CanvasGroup::alpha>("", {{0, 0}, {0.08f, 1}, {0.82f, 1}, {1, 0}}, Shape::Linear)
+                 .Scale("Band", {{0, {1, 0}}, {0.14f, {1, 1.1f}}, {0.22f, 1}, {0.82f, 1}, {1, {1, 0.1f}}})
+                 .Scale("Icon", {{0, 0.1f}, {0.18f, 1.15f}, {0.28f, 0.95f}, {0.8f, 1.05f}, {1, 1.4f}})
+                 .Move("Title", {{0, {700, 0}}, {0.22f, {14, 0}}, {0.8f, {-14, 0}}, {1, {-700, 0}}}, Shape::Linear)
+                 .Event(1, "Done")}});
     return sweep;
 }
 
