@@ -5,6 +5,7 @@
 #include "run/abilities/bezerk_ability_data.h"
 #include "run/abilities/body_abilities.h"
 #include "run/abilities/doppleganger_ability_data.h"
+#include "run/abilities/doppleganger_template.h"
 #include "run/abilities/elemental_abilities.h"
 #include "run/abilities/invulnerability_ability.h"
 #include "run/abilities/stat_abilities.h"
@@ -15,7 +16,7 @@ void AddAbilityKinds(AssetKinds& kinds) {
     kinds.Add<AttackBoostData, AttackSpeedBoostData, ExtraBulletData, PierceAbilityData, CriticalHitAbilityData,
               GoldDropAbilityData>();
     kinds.Add<HealAbilityData, MaxHpAbilityData, MaximizeAbilityData, MinimizeAbilityData>();
-    kinds.Add<BezerkAbilityData, InvulnerabilityAbility, DopplegangerAbilityData>();
+    kinds.Add<BezerkAbilityData, InvulnerabilityAbility, DopplegangerAbilityData, DopplegangerTemplate>();
     kinds.Add<AngledArrowsFromHeroData, BulletSpreadData, AngledArrowsAbilityData>();
     kinds.Add<LightningAbilityData, FlameAbilityData, FrostAbilityData>();
 }

@@ -20,12 +20,11 @@ void DopplegangerAbilityData::Read(RecordReader& in) {
     in.Field("bulletOffset", bulletOffset);
     in.Field("dopplegangerOffset", dopplegangerOffset);
     in.Field("bulletAttackModifier", bulletAttackModifier).Above(0);
-    in.Field("doppleTemplate", doppleTemplate);
+    in.Field("doppleTemplate", doppleTemplate).Required();
     in.Field("heroScaleOffset", heroScaleOffset).Above(0);
 }
 
 void DopplegangerAbilityData::OnApplied(BaseGameContext& context) const {
-    if (!doppleTemplate) return;
     for (const Vec3 side : Sides) {
         Instantiate(doppleTemplate->Recipe(), &context.hero->Object()).SetLocalPosition(dopplegangerOffset * side);
     }

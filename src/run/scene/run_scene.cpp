@@ -17,6 +17,7 @@
 #include "run/hero/hero.h"
 #include "run/hero/hero_layout.h"
 #include "run/time/slow_motion_controller.h"
+#include "run/ultimate/ultimate_button_layout.h"
 
 namespace quenvald {
 namespace {
@@ -104,6 +105,7 @@ void FinishRunScene(const RunScene& scene, const RunViews& views) {
     context.payToReviveController = views.payToReviveController;
     context.gameOverController = views.gameOverController;
     context.chapterCompleteController = views.chapterCompleteController;
+    AddUltimateButton(*views.hudArea, context);
 
     context.Object().Add<RunStarter>(context);
 }

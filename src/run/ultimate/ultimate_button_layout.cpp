@@ -77,8 +77,7 @@ void AddTutorial(SceneObject& root, UltimateButtonView& view) {
 
 }  // namespace
 
-UltimateButtonView& AddUltimateButton(SceneObject& hudArea, BaseGameContext& context,
-                                      const UIViewController& pauseMenu) {
+UltimateButtonView& AddUltimateButton(SceneObject& hudArea, BaseGameContext& context) {
     RectTransform& root = AddElement(hudArea, "Ultimate").PlaceCentre(Anchor::BottomRight, FromCorner, Vec2(RingSize));
     const kit::ButtonParts large = AddLargeButton(root);
     const kit::Meter ring = kit::AddRing(root, "Charge", RingSize);
@@ -88,7 +87,6 @@ UltimateButtonView& AddUltimateButton(SceneObject& hudArea, BaseGameContext& con
     auto& view = root.Add<UltimateButtonView>();
     view.gameContext = &context;
     view.hero = context.hero;
-    view.pauseMenu = &pauseMenu;
     view.icon = &kit::AddIcon(ring.root, "Icon", kit::IconSize::Tile);
     view.fillImage = &ring.fill;
     view.canvasGroup = &view.icon->Object().Add<CanvasGroup>();
@@ -98,10 +96,7 @@ UltimateButtonView& AddUltimateButton(SceneObject& hudArea, BaseGameContext& con
     // On the press: by the release, the hero would have run over to the finger.
     large.button.onPressed.Subscribe(view, &UltimateButtonView::OnUltimateActivated);
     auto& throb = ring.root.Object().Get<Animator>();
-    view.onUltimateReady.Subscribe(throb, [&throb] {
-        throb.Play("Burst");
-        PlaySound("hero/ultimate_ready");
-    });
+    view.onUltimateReady.Subscribe(throb, [&throb] { throb.Play("Burst"); });
     view.onUltimateActivated.Subscribe(throb, [&throb] { throb.Play("Rest"); });
     return view;
 }

@@ -4,11 +4,9 @@ namespace quenvald {
 
 class BaseGameContext;
 class SceneObject;
-class UIViewController;
 class UltimateButtonView;
 
 // In the lower right corner of the head-up display. The context must have its hero.
-UltimateButtonView& AddUltimateButton(SceneObject& hudArea, BaseGameContext& context,
-                                      const UIViewController& pauseMenu);
+UltimateButtonView& AddUltimateButton(SceneObject& hudArea, BaseGameContext& context);
 
 }  // namespace quenvald

@@ -1,7 +1,7 @@
 #include "run/ultimate/ultimate_button_view.h"
 
 #include "framework/events/event_dispatcher.h"
-#include "framework/views/ui_view_controller.h"
+#include "platform/scene/world.h"
 #include "platform/time/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -9,10 +9,12 @@
 #include "progression/wallet/player_registry.h"
 #include "run/context/base_game_context.h"
 #include "run/hero/hero.h"
+#include "run/screens/pause/pause_menu_controller.h"
 
 namespace quenvald {
 
 void UltimateButtonView::Created() {
+    _pauseMenu = SceneRoot().FindInChildren<PauseMenuController>();
     gameContext->OnLevelStarted.Subscribe(*this, &UltimateButtonView::OnLevelStarted);
     gameContext->OnLevelComplete.Subscribe(*this, &UltimateButtonView::OnLevelComplete);
     ShowCharging();
@@ -45,7 +47,8 @@ void UltimateButtonView::OnReady() {
 // The hero may die, or the stage end, in the very frame in which the charge is full. Their screens need the clock, so
 // the tutorial waits until the fight goes on.
 void UltimateButtonView::LateUpdate() {
-    if (!pauseMenu->IsShown()) HoldForTutorial(_isTutorialDue && IsFighting());
+    if (_pauseMenu && _pauseMenu->IsShown()) return;
+    HoldForTutorial(_isTutorialDue && IsFighting());
 }
 
 void UltimateButtonView::OnUltimateActivated() {

@@ -9,7 +9,7 @@ class BaseGameContext;
 class CanvasGroup;
 class Hero;
 class Image;
-class UIViewController;
+class PauseMenuController;
 
 // The ultimate's corner of the head-up display: a ring that fills with the charge, then a large button. Until a player
 // has tapped it once, the fight stands still whenever it is ready. It stays hidden for a hero without an ultimate.
@@ -17,8 +17,6 @@ class UltimateButtonView final : public Component {
 public:
     BaseGameContext* gameContext = nullptr;
     Hero* hero = nullptr;
-    // While this is shown, the frame clock is its to keep.
-    const UIViewController* pauseMenu = nullptr;
     Image* icon = nullptr;
     Image* fillImage = nullptr;
     CanvasGroup* canvasGroup = nullptr;
@@ -45,6 +43,8 @@ private:
     bool IsFighting() const;
     void HoldForTutorial(bool hold);
 
+    // While this is shown, the frame clock is its to keep.
+    const PauseMenuController* _pauseMenu = nullptr;
     bool _hasSubscribed = false;
     bool _isTutorialDue = false;
     bool _isHolding = false;

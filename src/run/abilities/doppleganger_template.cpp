@@ -1,0 +1,78 @@
+#include "run/abilities/doppleganger_template.h"
+
+#include "framework/catalog/record_reader.h"
+#include "platform/animation/animator.h"
+#include "platform/effects/particle_emitter.h"
+#include "platform/graphics/material.h"
+#include "platform/tween/tween.h"
+#include "progression/catalog/weapon_data.h"
+#include "run/arena/layers.h"
+#include "run/hero/hero.h"
+#include "run/hero/hero_animation_controller.h"
+#include "run/hero/hero_clips.h"
+#include "run/hero/hero_model.h"
+
+namespace quenvald {
+namespace {
+
+constexpr int BehindTheHero = -100;
+constexpr float EntranceSeconds = 0.5f;
+
+ParticleSettings Wisps(Color color) {
+    return {.sprite = "fx/spark",
+            .playOnEnable = true,
+            .burst = 12,
+            .rate = 7,
+            .lifetime = {0.5f, 0.9f},
+            .area = {30, 70},
+            .spread = 60,
+            .speed = {15, 45},
+            .size = {6, 12},
+            .colors = {color, White}};
+}
+
+}  // namespace
+
+void DopplegangerAbilityEffect::Started() {
+    Hero& hero = *Object().FindInParents<Hero>();
+    auto& controller = hero.Object().Get<HeroAnimationController>();
+    const Animator& original = *controller.targetAnimator;
+    _heroModel = &original.Object();
+
+    Animator& animator = *model->animator;
+    animator.SetAnimations(original.GetAnimations());
+    animator.SetFloat(HeroParameter::AttackSpeedMultiplier, original.GetFloat(HeroParameter::AttackSpeedMultiplier));
+    controller.OnBoolParameterChanged.Subscribe(animator, &Animator::SetBool);
+    controller.OnFloatParameterChanged.Subscribe(animator, &Animator::SetFloat);
+    hero.onShoot.Subscribe(animator, [&animator] { animator.Play(HeroClip::Recoil); });
+
+    if (const TemplateAsset* weapon = hero.weaponData->weaponTemplate) {
+        Instantiate(weapon->Recipe(), model->weaponParentLeft);
+    }
+}
+
+void DopplegangerAbilityEffect::LateUpdate() {
+    model->Object().SetRotation(_heroModel->Rotation());
+}
+
+void DopplegangerTemplate::Read(RecordReader& in) {
+    in.Field("color", color);
+    in.Field("scale", scale).Above(0);
+}
+
+void DopplegangerTemplate::Build(SceneObject& root) const {
+    HeroModel& model = AddHeroModel(root, BehindTheHero);
+    model.material->shading = [tint = color](const ShaderInputs& inputs) {
+        Look look = StandardShading(inputs);
+        look.overlay = tint;
+        return look;
+    };
+    root.Add<DopplegangerAbilityEffect>().model = &model;
+
+    SceneObject& wisps = root.AddChild("Wisps");
+    wisps.SetLocalPosition({0, HeroModel::Height / 2, 0});
+    wisps.Add<ParticleEmitter>(Wisps(color.WithAlpha(1))).sortingLayer = SortingLayers::Hero - 1;
+    TweenScale(root, scale, EntranceSeconds).From(0.1f).SetEase(Ease::OutBack);
+}
+
+}  // namespace quenvald

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/catalog/template_asset.h"
+#include "platform/core/color.h"
+
+namespace quenvald {
+
+class HeroModel;
+
+// Makes a companion move as the hero does, with the same weapon. It is a child of the hero.
+class DopplegangerAbilityEffect final : public Component {
+public:
+    HeroModel* model = nullptr;
+
+    void Started() override;
+    void LateUpdate() override;
+
+private:
+    const SceneObject* _heroModel = nullptr;
+};
+
+// A companion: the hero's model, smaller and in a spirit's colours.
+class DopplegangerTemplate final : public TemplateAsset {
+public:
+    Color color;
+    float scale = 1;
+
+    void Read(RecordReader& in) override;
+
+private:
+    void Build(SceneObject& root) const override;
+};
+
+}  // namespace quenvald
