@@ -22,11 +22,7 @@ constexpr int Tough = 100'000;
 
 class Abilities : public FightTest, public Trackable {
 protected:
-    void SetUp() override {
-        StartFight({.heroLevel = 3});
-        Stats().criticalHitChance = -1;
-        Stats().dodgeChance = 0;
-    }
+    void SetUp() override { StartFight({.heroLevel = 3}); }
 
     // A record with the code's own defaults, so that retuning the content breaks nothing here.
     template <class T>
@@ -42,8 +38,10 @@ protected:
         Stats().AddAbility(ability);
     }
 
-    Agent& Dummy(Vec2 place, int hp = Tough) {
-        Agent& agent = Spawn("bat", hp, place);
+    // An enemy that stands still, and takes no critical hits that would blur the sums.
+    Agent& Dummy(Vec2 place) {
+        Stats().criticalHitChance = -1;
+        Agent& agent = Spawn("bat", Tough, place);
         agent.motionEnabled = false;
         return agent;
     }
@@ -256,7 +254,6 @@ TEST_F(Abilities, AResumedRunHasTheSameSheetSizeAndCompanions) {
         return std::tuple(s.hp, s.maxHp, s.attackPower, s.attackSpeed, s.defense, s.criticalHitChance, s.bulletCount,
                           s.criticalHitDamage, s.softCurrencyMultiplier, s.hasPierce, HeroScale(), Companions());
     };
-    Stats().criticalHitChance = 0;
     Give("ability_berserk");
     TheHero().AddHp(-Stats().maxHp * 9 / 10);
     for (const AbilityData* ability : Catalog().abilities) {

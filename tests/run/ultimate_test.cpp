@@ -45,6 +45,13 @@ TEST_F(Ultimate, OnlyTheFirstReadyStopsTheFightUntilTheTap) {
     EXPECT_TRUE(Sees("UltimateTutorial/Hand"));
     Play("audit");
 
+    Tap("PauseButton");
+    Wait(1);
+    EXPECT_FALSE(CanTap("UltimateButton"));
+    Tap("Resume");
+    Wait(1);
+    EXPECT_EQ(Time::Scale(), 0);
+
     Tap("UltimateButton");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Fill(), 0);

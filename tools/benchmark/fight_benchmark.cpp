@@ -2,13 +2,12 @@
 // all three elements. A fight of 100 has the game's own arena. A larger one has a wider arena, so the density stays the
 // same, and the camera backs off to keep all in view.
 
-#include <unistd.h>
-
 #include <array>
 #include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "frame_meter.h"
 #include "framework/catalog/database.h"

@@ -1,7 +1,6 @@
 #include "run/ultimate/ultimate_button_view.h"
 
 #include "framework/events/event_dispatcher.h"
-#include "platform/scene/world.h"
 #include "platform/time/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -14,7 +13,6 @@
 namespace quenvald {
 
 void UltimateButtonView::Created() {
-    _pauseMenu = SceneRoot().FindInChildren<PauseMenuController>();
     gameContext->OnLevelStarted.Subscribe(*this, &UltimateButtonView::OnLevelStarted);
     gameContext->OnLevelComplete.Subscribe(*this, &UltimateButtonView::OnLevelComplete);
     ShowCharging();
@@ -47,7 +45,8 @@ void UltimateButtonView::OnReady() {
 // The hero may die, or the stage end, in the very frame in which the charge is full. Their screens need the clock, so
 // the tutorial waits until the fight goes on.
 void UltimateButtonView::LateUpdate() {
-    if (_pauseMenu && _pauseMenu->IsShown()) return;
+    // The pause menu keeps the clock for as long as it is shown, and puts back what it found.
+    if (gameContext->pauseMenuController->IsShown()) return;
     HoldForTutorial(_isTutorialDue && IsFighting());
 }
 

@@ -9,7 +9,6 @@ class BaseGameContext;
 class CanvasGroup;
 class Hero;
 class Image;
-class PauseMenuController;
 
 // The ultimate's corner of the head-up display: a ring that fills with the charge, then a large button. Until a player
 // has tapped it once, the fight stands still whenever it is ready. It stays hidden for a hero without an ultimate.
@@ -43,8 +42,6 @@ private:
     bool IsFighting() const;
     void HoldForTutorial(bool hold);
 
-    // While this is shown, the frame clock is its to keep.
-    const PauseMenuController* _pauseMenu = nullptr;
     bool _hasSubscribed = false;
     bool _isTutorialDue = false;
     bool _isHolding = false;
