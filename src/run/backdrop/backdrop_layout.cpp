@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "platform/core/errors.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/scene/scene_object.h"
+#include "progression/catalog/database_config.h"
 #include "run/arena/arena.h"
 #include "run/arena/layers.h"
 #include "run/backdrop/backdrop_layer.h"
@@ -12,6 +14,7 @@
 #include "run/backdrop/environment_manager.h"
 #include "run/backdrop/set_shader_globals.h"
 #include "run/backdrop/sky_renderer.h"
+#include "run/context/endless_game_context.h"
 #include "run/context/game_context.h"
 
 namespace quenvald {
@@ -141,6 +144,14 @@ void BuildCampaignBackdrop(SceneObject& parent, GameContext& context) {
     EnvironmentManager& manager = BuildBackdrop(parent);
     manager.gameContext = &context;
     Follow(manager, context.onChapterLoaded, context.onStageLoaded);
+}
+
+void BuildEndlessBackdrop(SceneObject& parent, EndlessGameContext& context, const DatabaseConfig& catalog) {
+    EnvironmentManager& manager = BuildBackdrop(parent);
+    manager.isEndless = true;
+    manager.fallbackEnvironementData = catalog.assetManager.GetAsset<EnvironmentChapterAssets>("endless_backdrop");
+    if (!manager.fallbackEnvironementData) throw ContentError("the catalog has no backdrop named endless_backdrop");
+    Follow(manager, context.onGameLoaded, context.onLevelStart);
 }
 
 }  // namespace quenvald

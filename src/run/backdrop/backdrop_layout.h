@@ -2,6 +2,8 @@
 
 namespace quenvald {
 
+class DatabaseConfig;
+class EndlessGameContext;
 class EnvironmentManager;
 class GameContext;
 class SceneObject;
@@ -11,5 +13,6 @@ EnvironmentManager& BuildBackdrop(SceneObject& parent);
 
 // The same, following a run.
 void BuildCampaignBackdrop(SceneObject& parent, GameContext& context);
+void BuildEndlessBackdrop(SceneObject& parent, EndlessGameContext& context, const DatabaseConfig& catalog);
 
 }  // namespace quenvald

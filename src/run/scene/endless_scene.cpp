@@ -1,5 +1,6 @@
 #include "progression/catalog/database_config.h"
 #include "run/abilities/stat_abilities.h"
+#include "run/backdrop/backdrop_layout.h"
 #include "run/context/endless_game_context.h"
 #include "run/enemies/agent_manager.h"
 #include "run/scene/run_scene.h"
@@ -10,6 +11,7 @@ void BuildEndlessScene(SceneObject& root) {
     auto& context = root.AddChild("EndlessGameContext").Add<EndlessGameContext>();
     context.mode = GameMode::ENDLESS;
     const RunScene scene = AddRunScene(root, context);
+    BuildEndlessBackdrop(root, context, scene.catalog);
 
     context.goldDropAbilityData = scene.catalog.assetManager.Single<GoldDropAbilityData>();
     context.agentManager->canSpawnAbilityAgent = true;
