@@ -16,7 +16,7 @@ namespace quenvald {
 namespace {
 
 // Within the bullets' sorting layer. The three elements are made to be seen together.
-enum Order { TrailOrder, FlameOrder, FrostOrder, BodyOrder, LightningOrder };
+enum Order { TrailOrder, FlameOrder, LightningOrder, FrostOrder, BodyOrder };
 
 // The elements are drawn for a bullet of this radius, and grow more slowly than the bullet does.
 constexpr float ElementRadius = 6;
@@ -41,17 +41,22 @@ private:
     float _speed;
 };
 
-// Mirrors a picture back and forth, which is all that fire and sparks need at this size.
+// Mirrors an element's picture back and forth, which is all that fire and sparks need at this size, and keeps its tail
+// behind a bullet that has turned back.
 class Flicker final : public Component {
 public:
-    explicit Flicker(SpriteRenderer& picture) : _picture(picture) {}
+    Flicker(SpriteRenderer& picture, const Bullet& bullet) : _picture(picture), _bullet(bullet) {}
 
-    void Update() override { _picture.flipX = static_cast<std::int64_t>(Time::SinceStart() * FlipsPerSecond) % 2 == 1; }
+    void Update() override {
+        _picture.flipX = static_cast<std::int64_t>(Time::SinceStart() * FlipsPerSecond) % 2 == 1;
+        _picture.flipY = _bullet.isReturning;
+    }
 
 private:
     static constexpr double FlipsPerSecond = 14;
 
     SpriteRenderer& _picture;
+    const Bullet& _bullet;
 };
 
 SpriteRenderer& AddPicture(SceneObject& object, Sprite sprite, Vec2 pivot, Order order) {
@@ -126,7 +131,7 @@ void BulletTemplate::Build(SceneObject& root) const {
     AddPicture(body, sprite, pivot, BodyOrder);
     if (isFragment) return;
 
-    AddElements(bullet, body, AddTrail(root));
+    AddElements(bullet, AddTrail(root));
     BindSparks(bullet);
 }
 
@@ -140,22 +145,22 @@ TrailRenderer& BulletTemplate::AddTrail(SceneObject& root) const {
     return trail;
 }
 
-void BulletTemplate::AddElements(Bullet& bullet, SceneObject& body, TrailRenderer& trail) const {
+void BulletTemplate::AddElements(Bullet& bullet, TrailRenderer& trail) const {
+    SceneObject& root = bullet.Object();
     const auto add = [&](BulletEffect& effect, const std::string& element, float pivotY, Order order, Color streak) {
-        SceneObject& look = body.AddChild(element);
+        SceneObject& look = root.AddChild(element);
         look.SetActive(false);
         look.SetLocalScale(std::sqrt(radius / ElementRadius));
-        look.Add<Flicker>(AddPicture(look, "bullets/" + element, {0.5f, pivotY}, order));
+        look.Add<Flicker>(AddPicture(look, "bullets/" + element, {0.5f, pivotY}, order), bullet);
         effect.onEnabledChanged.Subscribe(look, [this, &look, &trail, streak](bool enabled) {
             look.SetActive(enabled);
             trail.style.color = enabled ? streak : trailColor;
         });
         bullet.effects.push_back(&effect);
     };
-    SceneObject& root = bullet.Object();
     add(root.Add<FlameBulletEffect>(), "flame", 0.72f, FlameOrder, Color::Rgb(0xff8a2b, 0.85f));
     add(root.Add<FrostBulletEffect>(), "frost", 0.5f, FrostOrder, Color::Rgb(0x9df3ff, 0.9f));
-    add(root.Add<LightningBulletEffect>(), "lightning", 0.72f, LightningOrder, Color::Rgb(0xffec5c, 0.9f));
+    add(root.Add<LightningBulletEffect>(), "lightning", 0.85f, LightningOrder, Color::Rgb(0xffec5c, 0.9f));
 }
 
 void BulletTemplate::BindSparks(Bullet& bullet) const {

@@ -37,7 +37,7 @@ public:
 private:
     void Build(SceneObject& root) const override;
     TrailRenderer& AddTrail(SceneObject& root) const;
-    void AddElements(Bullet& bullet, SceneObject& body, TrailRenderer& trail) const;
+    void AddElements(Bullet& bullet, TrailRenderer& trail) const;
     void BindSparks(Bullet& bullet) const;
 };
 

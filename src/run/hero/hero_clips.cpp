@@ -70,9 +70,9 @@ AnimationClip Aim(float handDegrees, float sway) {
         .SpeedBy(Parameter::AttackSpeedMultiplier)
         .Show("Sleeve", {{0, false}})
         .Show("RaisedSleeve", {{0, true}})
-        .Move("Hand", {{0, {-15, 37}}})
+        .Move("Hand", {{0, {-19, 44}}})
         .Turn("Hand", {{0, handDegrees - sway}, {0.25f, handDegrees + sway}, {0.5f, handDegrees - sway}})
-        .Move("Head", {{0, {-2.5f, -1.5f}}})
+        .Move("Head", {{0, {-3, -2.5f}}})
         .Turn("Head", {{0, 11}});
 }
 
@@ -86,7 +86,7 @@ AnimationClip Recoil(float dip, float flickDegrees) {
 }
 
 AnimationLayer ArmsLayer() {
-    return {.clips = {Carry(-78), Aim(0, 1)},
+    return {.clips = {Carry(-106), Aim(0, 1)},
             .transitions = {{"Carry", "Shoot", {IfTrue(Parameter::IsShooting), IfFalse(Parameter::Die)}},
                             {"Shoot", "Carry", {IfFalse(Parameter::IsShooting)}},
                             {"Shoot", "Carry", {IfTrue(Parameter::Die)}}}};
@@ -103,7 +103,7 @@ AnimationClip Hit() {
 
 AnimationClip Die() {
     return Wearing("out", "Die")
-        .Move("Figure", {{0, {}}, {0.2f, {8, 30}}, {0.42f, {22, 11}}, {0.52f, {24, 16}}, {0.62f, {25, 11}}})
+        .Move("Figure", {{0, {}}, {0.2f, {8, 30}}, {0.42f, {22, 15}}, {0.52f, {24, 20}}, {0.62f, {25, 15}}})
         .Turn("Figure", {{0, 0}, {0.42f, 84}, {0.52f, 74}, {0.62f, 80}})
         .Turn("FreeArm", {{0, 0}, {0.2f, -90}, {0.6f, 10}})
         .Turn("NearLeg", {{0, 0}, {0.42f, 50}, {0.7f, 15}});
@@ -114,7 +114,7 @@ AnimationClip Jump(Symbol name, float height) {
         .Move("Figure", {{0.1f, {}}, {0.3f, {0, height}}, {0.5f, {}}})
         .Scale("Figure",
                {{0, 1}, {0.1f, {1.15f, 0.84f}}, {0.2f, {0.92f, 1.1f}}, {0.42f, 1}, {0.52f, {1.14f, 0.86f}}, {0.68f, 1}})
-        .Turn("FreeArm", {{0.05f, 0}, {0.28f, -85}, {0.68f, 0}})
+        .Turn("FreeArm", {{0.05f, 0}, {0.28f, -62}, {0.68f, 0}})
         .Turn("NearLeg", {{0.1f, 0}, {0.3f, 25}, {0.5f, 0}})
         .Turn("FarLeg", {{0.1f, 0}, {0.3f, -25}, {0.5f, 0}})
         .Then("None");
@@ -148,7 +148,7 @@ const Animations& HeroClips(HeroStance stance) {
                                {.clips = {AnimationClip("Steady"), Recoil(0.05f, 0)}, .additive = true},
                                MomentsLayer()});
     static const std::array byStance{bow, bow->Overriding({Carry(10), Aim(90, 12), Recoil(-0.06f, 70)}),
-                                     bow->Overriding({Carry(-28), Aim(0, 4), Recoil(0.08f, -16)})};
+                                     bow->Overriding({Carry(-34), Aim(0, 4), Recoil(0.08f, -16)})};
     return byStance.at(static_cast<std::size_t>(stance));
 }
 

@@ -99,6 +99,10 @@ void AddGroundEffects(Hero& hero, HeroAnimationController& animation) {
 class HurtFlash final : public Component {
 public:
     explicit HurtFlash(std::shared_ptr<Material> material) : _material(std::move(material)) {
+        // A glow of so low a power floods the whole picture.
+        _material->SetFloat(shader::FresnelPower, 0.8f);
+        _material->SetFloat(shader::FresnelScale, 3);
+        _material->SetColor(shader::FresnelColor, Transparent);
         _jolt.duration = 0.25f;
         _jolt.strength = 5;
         _jolt.vibrato = 24;
@@ -106,8 +110,8 @@ public:
 
     void Play() {
         KillTweens(*this);
-        TweenNumber(*this, 1, 0, 0.5f, [this](float strength) {
-            _material->SetColor(shader::Tint, Lerp(White, Hurt, strength));
+        TweenNumber(*this, 1, 0, 0.4f, [this](float strength) {
+            _material->SetColor(shader::FresnelColor, Hurt.WithAlpha(strength));
         }).SetEase(Ease::InQuad);
         if (auto* camera = FindComponent<CameraShakeController>()) camera->Shake(_jolt);
     }
@@ -143,11 +147,12 @@ void AddShield(Hero& hero) {
 void AddDodgeText(Hero& hero) {
     static constexpr float HalfWidth = 42;
     static const Animations animations =
-        MakeAnimations({.clips = {AnimationClip("Off").Scale("Text", {{0, 0}}),
+        MakeAnimations({.clips = {AnimationClip("Off").Show("Text", {{0, false}}),
                                   AnimationClip("Show")
                                       .FadeIn(0)
                                       .Scale("Text", {{0, 0.3f}, {0.1f, 1.2f}, {0.2f, 1}, {0.7f, 1}, {0.85f, 0}})
-                                      .Move("Text", {{0, {}}, {0.85f, {0, 30}}})}});
+                                      .Move("Text", {{0, {}}, {0.85f, {0, 30}}})
+                                      .Then("Off")}});
 
     SceneObject& holder = hero.Object().Parent()->AddChild("Dodge");
     auto& label = holder.AddChild("Text").Add<WorldLabel>("", TextStyle{.size = 22});

@@ -23,7 +23,7 @@ namespace {
 // Well inside the picture, so that a near miss is a miss.
 constexpr Vec2 HitBoxSize{20, 44};
 // Over the hero's middle: what is straight above it is what it hits.
-constexpr Vec3 Muzzle{0, 66, 0};
+constexpr Vec3 Muzzle{0, 70, 0};
 
 Hero& AddHero(SceneObject& group, const GameData& gameData) {
     SceneObject& root = group.AddChild("Hero");

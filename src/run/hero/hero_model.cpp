@@ -22,7 +22,7 @@ public:
     explicit GhostSwitch(std::shared_ptr<Material> material) : _material(std::move(material)) {}
 
     void Enabled() override { _material->SetColor(shader::MainColor, White); }
-    void Disabled() override { _material->SetColor(shader::MainColor, White.WithAlpha(0.35f)); }
+    void Disabled() override { _material->SetColor(shader::MainColor, White.WithAlpha(0.4f)); }
 
 private:
     std::shared_ptr<Material> _material;
@@ -43,8 +43,8 @@ void AddHead(const HeroModel& model, SceneObject& torso) {
 void AddWeaponArm(HeroModel& model, SceneObject& torso) {
     SceneObject& arm = model.AddJoint(torso, "WeaponArm", {8, 14});
     model.AddPicture(arm, "Sleeve", "hero/sleeve");
-    model.AddPicture(arm, "RaisedSleeve", "hero/sleeve_raised", {0, 17}).SetActive(false);
-    SceneObject& hand = model.AddJoint(arm, "Hand", {10, -2});
+    model.AddPicture(arm, "RaisedSleeve", "hero/sleeve_raised", {0, 20}).SetActive(false);
+    SceneObject& hand = model.AddJoint(arm, "Hand", {13.5f, -2});
     model.weaponParentLeft = &model.AddJoint(hand, "LeftSocket");
     model.AddPicture(hand, "Fist", "hero/hand");
 }
