@@ -40,13 +40,13 @@ void BuildCoin(SceneObject& root) {
 }
 
 Animations MakeLootAnimations() {
-    return MakeAnimations({.clips = {AnimationClip("Drop")
-                                         .Move("Loot", {{0, {}}, {0.35f, {0, 34}}, {1.4f, {0, 42}}, {1.9f, {0, 110}}})
-                                         .Scale("Loot", {{0, 0}, {0.2f, 1.25f}, {0.35f, 1}, {1.5f, 1}, {1.9f, 0}})
-                                         .Turn("Rays", {{0, 0}, {LootSeconds, -120}}, Curve::Shape::Linear)
-                                         .Scale("Glow", {{0.2f, 1}, {0.8f, 1.7f}})
-                                         .Multiply<&SpriteRenderer::color>("Glow", {{0.2f, White}, {0.8f, Transparent}})
-                                         .Event(0, "Dropped")}});
+    return MakeAnimations(
+        {.clips = {AnimationClip("Drop")
+                       .Move("Loot", {{0, {}}, {0.35f, {0, 34}}, {1.4f, {0, 42}}, {1.9f, {0, 110}}})
+                       .Scale("Loot", {{0, 0}, {0.2f, 1.25f}, {0.35f, 1}, {1.5f, 1}, {1.9f, 0}})
+                       .Turn("Rays", {{0, 0}, {LootSeconds, -120}}, Curve::Shape::Linear)
+                       .Scale("Glow", {{0.2f, 1}, {0.8f, 1.7f}})
+                       .Multiply<&SpriteRenderer::color>("Glow", {{0.2f, White}, {0.8f, Transparent}})}});
 }
 
 void BuildLootDrop(SceneObject& root) {
@@ -69,7 +69,7 @@ void BuildLootDrop(SceneObject& root) {
                                     .colors = {Gold, White}};
     loot.Add<ParticleEmitter>(sparkles).sortingLayer = SortingLayers::Effects;
 
-    BindFeedback(root.Add<Animator>(animations).onEvent, "run/loot_drop", HapticPattern::LightImpact);
+    root.Add<Animator>(animations);
     root.Add<TimedDestroy>().destroyAfter = LootSeconds;
 }
 
