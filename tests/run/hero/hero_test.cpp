@@ -12,10 +12,26 @@
 #include "run/hero/character_animation.h"
 #include "run/hero/hero_model.h"
 #include "run/hero/hero_visual_controller.h"
+#include "run/ultimate/i_ultimate.h"
 #include "support/fight_test.h"
 
 namespace quenvald {
 namespace {
+
+// An ultimate that does nothing, and ends when the test says so.
+class IdleUltimate final : public UltimateData, public IUltimate {
+public:
+    mutable int spawns = 0;
+
+    void ActivateUltimateSequence() const override {}
+    IUltimate& SpawnUltimate(Hero& /*hero*/) const override {
+        ++spawns;
+        return *_running;
+    }
+
+private:
+    IUltimate* _running = this;
+};
 
 class HeroTest : public FightTest, public Trackable {
 protected:
@@ -47,6 +63,7 @@ protected:
     static HeroModel& Model() { return *TheHero().Object().FindInChildren<HeroModel>(); }
 
     std::string heard;
+    IdleUltimate ultimate;
     StageData stage;
     DifficultyData difficulty;
 };
@@ -79,7 +96,8 @@ TEST_F(HeroTest, FollowsTheFingerWithoutOvershootAndFiresOnlyWhileItIsHeld) {
 }
 
 TEST_F(HeroTest, TimersRunAfterALiftInTheBandAndStandStillAfterOneAboveIt) {
-    StartFight({.heroLevel = 3});
+    StartFight();
+    TheHero().ultimateData = &ultimate;
     TapAt({0.5f, 0.3f});
     TheHero().Hit(1);
     Wait(0.5f);
@@ -189,10 +207,12 @@ TEST_F(HeroTest, AnEnemyHurtsOnContact) {
 
 TEST_F(HeroTest, TheUltimateChargesLocksTheFingerAndChargesAgainOnceItHasFinished) {
     using State = Hero::UltimateState;
-    StartFight({.heroLevel = 3});
-    const UltimateData* ultimate = TheHero().ultimateData;
-    ASSERT_TRUE(ultimate);
-    Wait(ultimate->chargeDuration + 0.1f);
+    StartFight();
+    TheHero().ultimateData = &ultimate;
+    ultimate.chargeDuration = 2;
+    Wait(1);
+    EXPECT_NEAR(TheHero().UltimateChargeRatio(), 0.5f, 0.01f);
+    Wait(1.1f);
     EXPECT_EQ(TheHero().CurrentUltimateState(), State::Ready);
 
     TheHero().ActivateUltimate();
@@ -203,7 +223,11 @@ TEST_F(HeroTest, TheUltimateChargesLocksTheFingerAndChargesAgainOnceItHasFinishe
     EXPECT_EQ(TheHero().CurrentUltimateState(), State::Active);
     EXPECT_EQ(TheHero().UltimateChargeRatio(), 0);
 
-    Wait(ultimate->delayBeforeSpawningUltimate + ultimate->duration);
+    EXPECT_EQ(ultimate.spawns, 0);
+    Wait(0.2f);
+    EXPECT_EQ(ultimate.spawns, 1);
+    ultimate.OnUltimateFinished.Raise(ultimate);
+    Step();
     EXPECT_EQ(TheHero().CurrentUltimateState(), State::Cooldown);
     EXPECT_GT(TheHero().UltimateChargeRatio(), 0);
 }
