@@ -1,9 +1,12 @@
 #include "screens/screen_kinds.h"
 
 #include "framework/catalog/asset_kinds.h"
+#include "screens/home/tower_picture_data.h"
 
 namespace quenvald {
 
-void AddScreenKinds([[maybe_unused]] AssetKinds& kinds) {}
+void AddScreenKinds(AssetKinds& kinds) {
+    kinds.Add<TowerPictureData>();
+}
 
 }  // namespace quenvald

@@ -46,7 +46,7 @@ void DifficultyData::Read(RecordReader& in) {
 
 void ChapterData::Read(RecordReader& in) {
     in.Field("title", title).Required().TextKey();
-    in.Field("chapterTemplate", chapterTemplate);
+    in.Field("chapterTemplate", chapterTemplate).Required();
     in.Field("towerIcon", towerIcon).Required();
     in.Field("difficulties", difficulties).Required();
     in.Field("tutorials", _tutorialIds);

@@ -13,6 +13,8 @@
 #include "screens/navigation/menu_controller.h"
 #include "screens/navigation/menu_navigator_controller.h"
 #include "screens/navigation/paged_menu_view_controller.h"
+#include "screens/refill/refill_refillable_controller.h"
+#include "screens/settings/settings_controller.h"
 
 namespace quenvald {
 
@@ -68,6 +70,15 @@ void MainContext::OnConsumeTowerSuccess() {
 
 void MainContext::OnConsumeAdventureSuccess() {
     LoadScene(endlessGameScene);
+}
+
+void MainContext::OnSettings() {
+    settingsController->Show();
+}
+
+void MainContext::OnRefillablePressed(const RefillableData& refillable) {
+    const int balance = _services->player.PlayerProfile().GetCurrency(refillable.currencyType->id);
+    if (balance < refillable.maxQuantity) refillRefillableController->Show(refillable);
 }
 
 void MainContext::OnAddMoreCurrency([[maybe_unused]] const CurrencyTypeData& currency) {

@@ -62,7 +62,9 @@ private:
     void OnConsumeTowerSuccess();
     void OnConsumeAdventureSuccess();
 
-    // The wallet
+    // The wallet and the settings
+    void OnSettings();
+    void OnRefillablePressed(const RefillableData& refillable);
     void OnAddMoreCurrency(const CurrencyTypeData& currency);
 
     // Texts

@@ -17,10 +17,13 @@
 #include "progression/talents/talent_registry.h"
 #include "progression/views/not_enough_currency_controller.h"
 #include "progression/wallet/player_registry.h"
+#include "screens/home/home_controller.h"
 #include "screens/main_menu/main_context.h"
 #include "screens/navigation/menu_controller.h"
 #include "screens/navigation/menu_navigator_controller.h"
 #include "screens/navigation/paged_menu_view_controller.h"
+#include "screens/refill/refill_refillable_controller.h"
+#include "screens/settings/settings_controller.h"
 
 namespace quenvald {
 
@@ -66,29 +69,42 @@ MenuServices MainContext::ResolveServices() const {
 }
 
 void MainContext::SubscribeToNavigation() {
+    homeController->OnPlay.Subscribe(*this, &MainContext::OnPlay);
+    homeController->OnGoTo.Subscribe(*this, &MainContext::OnGoTo);
+
     menuNavigator->OnButtonSelected.Subscribe(*this, &MainContext::OnMenuNavigatorButtonSelected);
 }
 
 void MainContext::ConstructScreens(const MenuServices& s) {
     pagedMenuViewController->Construct();
     menuNavigator->Construct(s.player, s.gear, s.chapters, s.talents, s.quests, s.seasons, s.database, s.unlocks);
+
+    homeController->Construct(s.player, s.chapters, s.quests, s.seasons, s.database, s.unlocks, s.localizer,
+                              s.networkTime);
 }
 
 void MainContext::ConstructPopUpsAndClocks(const MenuServices& s) {
     refillManager->Construct(s.player, s.refills, s.database);
+
+    settingsController->Construct(s.sound);
+    refillRefillableController->Construct(s.player, s.localizer);
 
     seasonManager->Construct(s.player, s.seasons, s.database, s.rewards, s.unlocks, s.networkTime);
 }
 
 // Subscriptions end with the context, also those to services.
 void MainContext::SubscribeToRequests(const MenuServices& s) {
+    homeController->OnSettings.Subscribe(*this, &MainContext::OnSettings);
+    s.currencyBar.OnRefillablePressed.Subscribe(*this, &MainContext::OnRefillablePressed);
     s.currencyBar.OnAddMoreCurrency.Subscribe(*this, &MainContext::OnAddMoreCurrency);
     s.notEnoughCurrency.OnAddMoreCurrency.Subscribe(*this, &MainContext::OnAddMoreCurrency);
 
     s.localizer.OnLanguageChange.Subscribe(*this, &MainContext::OnLanguageChange);
 }
 
-void MainContext::HidePopUps() {}
+void MainContext::HidePopUps() {
+    settingsController->Hide();
+}
 
 void MainContext::ShowPermanentViews(const MenuServices& s) {
     menuNavigator->Show();

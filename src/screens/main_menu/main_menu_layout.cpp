@@ -8,11 +8,15 @@
 #include "platform/ui/paged_menu.h"
 #include "progression/refills/refill_manager.h"
 #include "progression/seasons/season_manager.h"
+#include "screens/home/home_layout.h"
 #include "screens/main_menu/main_context.h"
 #include "screens/navigation/menu_controller.h"
 #include "screens/navigation/menu_navigator_controller.h"
 #include "screens/navigation/navigation_layout.h"
 #include "screens/navigation/paged_menu_view_controller.h"
+#include "screens/refill/refill_layout.h"
+#include "screens/settings/settings_layout.h"
+#include "screens/tooltips/tooltip_layouts.h"
 
 namespace quenvald {
 namespace {
@@ -53,7 +57,7 @@ void AddTowerPage(Site& site) {
     const MenuPage page = AddTabbedPage(*site.pagedMenu, "TowerPage");
     site.towerMenuController = &page.controller;
 
-    site.homeController = &AddEmptyScreen(page.tabArea, "Home");
+    site.homeController = &AddHomeScreen(page.tabArea, *site.menuNavigator);
     site.menuNavigator->campaignNotification =
         &AddPageTab(page, *site.homeController, "CampaignTab", "nav/tower", "UI_Tab_Campaign");
 
@@ -101,7 +105,12 @@ void AddPages(SceneObject& safeArea, Site& site) {
 }
 
 // From the back to the front.
-void AddPopUps([[maybe_unused]] Site& site) {}
+void AddPopUps(Site& site) {
+    site.settingsController = &AddSettingsPopUp(site.popUps);
+
+    // The currency bar can ask for this over any other.
+    site.refillRefillableController = &AddRefillPopUp(site.popUps, site.catalog);
+}
 
 void AddMusic(SceneObject& root) {
     auto& music = root.AddChild("MenuMusic").Add<AudioSource>();
@@ -114,12 +123,13 @@ void AddMusic(SceneObject& root) {
 }  // namespace
 
 void BuildMainMenuScene(SceneObject& root) {
-    SceneObject& screen = kit::AddCanvas(root, "MainMenu", kit::Layer::Screen);
+    SceneObject& screen = kit::AddCanvas(root, "UICanvas", kit::Layer::Screen);
     Site site{{},
               FindComponent<ServiceLocator>()->Resolve<Database>()->Current(),
               kit::AddCanvas(root, "PopUps", kit::Layer::PopUps),
               kit::AddCanvas(root, "Tutorials", kit::Layer::Tutorial)};
 
+    AddTextTooltip(screen);
     kit::AddBackdrop(screen);
     AddPages(AddSafeArea(screen), site);
     AddPopUps(site);

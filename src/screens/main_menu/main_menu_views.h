@@ -2,12 +2,15 @@
 
 namespace quenvald {
 
+class HomeController;
 class MenuController;
 class MenuNavigatorController;
 class PagedMenu;
 class PagedMenuViewController;
 class RefillManager;
+class RefillRefillableController;
 class SeasonManager;
+class SettingsController;
 class UIViewController;
 
 // Everything in the main menu's scene that its context puts to work. The layout fills it in.
@@ -24,7 +27,9 @@ struct MainMenuViews {
     UIViewController* seasonTrackController = nullptr;
 
     MenuController* towerMenuController = nullptr;
-    UIViewController* homeController = nullptr;
+    HomeController* homeController = nullptr;
+    SettingsController* settingsController = nullptr;
+    RefillRefillableController* refillRefillableController = nullptr;
 
     UIViewController* adventureController = nullptr;
 
