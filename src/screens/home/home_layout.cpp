@@ -2,6 +2,7 @@
 
 #include "framework/widgets/widget_layouts.h"
 #include "platform/kit/kit.h"
+#include "platform/kit/motion.h"
 #include "progression/views/price_layouts.h"
 #include "screens/home/difficulty_layout.h"
 #include "screens/home/home_shortcuts.h"
@@ -10,16 +11,17 @@
 namespace quenvald {
 namespace {
 
-constexpr float Margin = 20;
+constexpr float Margin = 32;
 
 // From the top: the settings and the season's banner, then the title between the two shortcuts.
 constexpr float TopRow = 14;
-constexpr Vec2 SeasonBannerSize{440, 76};
+constexpr Vec2 SeasonBannerSize{430, 76};
 constexpr float TitleTop = 94;
-constexpr float TitleWidth = 430;
+constexpr float TitleWidth = 410;
 constexpr float ShortcutTop = 112;
 constexpr float ShortcutSize = 104;
-constexpr Vec2 ShortcutNoteSize{136, 60};
+constexpr float ChestSize = 78;
+constexpr Vec2 ShortcutNoteSize{168, 60};
 
 // From the bottom.
 constexpr float PlayBottom = 28;
@@ -88,6 +90,7 @@ MilestoneRewardChestUI& AddMilestoneChest(SceneObject& root) {
     auto& view = parts.root.Add<MilestoneRewardChestUI>();
     view.button = &parts.button;
     view.chestImage = &parts.icon;
+    parts.icon.Transform().SetSize(Vec2(ChestSize));
     view.closedChest = "chests/gold";
     view.openChest = "chests/gold_open";
     view.text = &kit::AddLabel(parts.root, "Objective", kit::Style::Small.Sized(kit::SmallestText));

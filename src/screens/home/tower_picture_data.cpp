@@ -3,6 +3,7 @@
 #include "framework/catalog/record_reader.h"
 #include "platform/animation/animator.h"
 #include "platform/kit/kit.h"
+#include "platform/kit/motion.h"
 
 namespace quenvald {
 namespace {

@@ -17,6 +17,8 @@
 #include "progression/talents/talent_registry.h"
 #include "progression/views/not_enough_currency_controller.h"
 #include "progression/wallet/player_registry.h"
+#include "run/session/game_session_registry.h"
+#include "screens/announcement/announcement_controller.h"
 #include "screens/home/home_controller.h"
 #include "screens/main_menu/main_context.h"
 #include "screens/navigation/menu_controller.h"
@@ -43,6 +45,9 @@ void MainContext::OnContextInitialized() {
     ShowPermanentViews(s);
     ListDestinations();
     OpenPages();
+
+    // A run that was cut short has been paid for.
+    if (Service<GameSessionRegistry>().HasActiveSession()) LoadScene(gameSceneName);
 }
 
 MenuServices MainContext::ResolveServices() const {
@@ -87,6 +92,7 @@ void MainContext::ConstructPopUpsAndClocks(const MenuServices& s) {
     refillManager->Construct(s.player, s.refills, s.database);
 
     settingsController->Construct(s.sound);
+    announcementController->Construct(s.rewards, s.database);
     refillRefillableController->Construct(s.player, s.localizer);
 
     seasonManager->Construct(s.player, s.seasons, s.database, s.rewards, s.unlocks, s.networkTime);

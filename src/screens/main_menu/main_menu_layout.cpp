@@ -8,6 +8,7 @@
 #include "platform/ui/paged_menu.h"
 #include "progression/refills/refill_manager.h"
 #include "progression/seasons/season_manager.h"
+#include "screens/announcement/announcement_layout.h"
 #include "screens/home/home_layout.h"
 #include "screens/main_menu/main_context.h"
 #include "screens/navigation/menu_controller.h"
@@ -107,6 +108,7 @@ void AddPages(SceneObject& safeArea, Site& site) {
 // From the back to the front.
 void AddPopUps(Site& site) {
     site.settingsController = &AddSettingsPopUp(site.popUps);
+    site.announcementController = &AddAnnouncementPopUp(site.popUps);
 
     // The currency bar can ask for this over any other.
     site.refillRefillableController = &AddRefillPopUp(site.popUps, site.catalog);

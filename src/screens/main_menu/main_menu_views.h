@@ -2,6 +2,7 @@
 
 namespace quenvald {
 
+class AnnouncementController;
 class HomeController;
 class MenuController;
 class MenuNavigatorController;
@@ -29,6 +30,7 @@ struct MainMenuViews {
     MenuController* towerMenuController = nullptr;
     HomeController* homeController = nullptr;
     SettingsController* settingsController = nullptr;
+    AnnouncementController* announcementController = nullptr;
     RefillRefillableController* refillRefillableController = nullptr;
 
     UIViewController* adventureController = nullptr;
