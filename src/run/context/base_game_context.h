@@ -101,6 +101,9 @@ public:
     // Where in the run this moment is, for its events.
     virtual ContextSpecificParams SpecificEventParams() const = 0;
 
+    // A fight is under way, and the hero is up.
+    virtual bool IsInPlay() const = 0;
+
     // Those of a pool that are unlocked and under their limit, in its order. The heal needs a wound.
     std::vector<const AbilityData*> GetAbilityCandidate(std::span<const AbilityData* const> abilityPool) const;
 
@@ -124,7 +127,6 @@ protected:
 
     // Where the two modes differ.
 
-    virtual bool IsInPlay() const = 0;
     virtual void EnterPlay() = 0;
     virtual void EnterDead() = 0;
     // The stage's or the wave's last enemy is gone, and the hero is up.

@@ -21,6 +21,8 @@ constexpr float HeartSize = 80;
 constexpr float SliderY = 66;
 constexpr Vec2 SliderSize{440, 64};
 constexpr float TrackThickness = 14;
+// Shows on pale floors and on dark ones.
+constexpr Color TrackColor = Color::Rgb(0x7d6fb0, 0.8f);
 
 constexpr float HeartbeatSeconds = 0.9f;
 constexpr Color Blood = Color::Rgb(0xe8203c);
@@ -104,7 +106,7 @@ void AddPositionSlider(SceneObject& safeArea, const Hero& hero) {
     RectTransform& root = AddElement(safeArea, "PositionSlider");
     root.PlaceCentre(Anchor::BottomLeft, {MiddleX, SliderY}, SliderSize);
     RectTransform& track = AddElement(root, "Track").SetSize({SliderSize.x, TrackThickness});
-    track.Add<Image>(kit::FillSprite(kit::Tone::Plain), kit::Palette::Ink.WithAlpha(0.35f));
+    track.Add<Image>(kit::FillSprite(kit::Tone::Plain), TrackColor);
 
     auto& slider = root.Add<Slider>();
     slider.SetHandle(kit::AddIcon(root, "Knob", SliderSize.y, "ui/knob").Transform());

@@ -16,10 +16,13 @@ void HpBarController::OnInitialized() {
     hero->OnKillable.Subscribe(*this, &HpBarController::CheckNearDeath);
     hero->OnDead.Subscribe(*this, &HpBarController::EndWarning);
     hero->OnDamaged.Subscribe(*damagedOverlay, &UIImageFade::DoImageFade);
-
     OnHpChanged();
+}
+
+void HpBarController::OnShow(const std::any& /*param*/) {
     damagedOverlay->fadingImage->Object().SetActive(false);
-    EndWarning();
+    // A resumed run, or a stage whose enemies hit harder, may begin in danger.
+    CheckNearDeath();
 }
 
 void HpBarController::OnHpChanged() {

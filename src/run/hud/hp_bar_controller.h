@@ -32,8 +32,7 @@ public:
 
 private:
     void OnInitialized() override;
-    // A resumed run, or a stage whose enemies hit harder, may begin in danger.
-    void OnShow(const std::any& /*param*/) override { CheckNearDeath(); }
+    void OnShow(const std::any& param) override;
 
     void OnHpChanged();
     void OnHealed();

@@ -32,6 +32,7 @@ void AcquiredLootController::Refresh() {
         }
     }
     softCurrencyText->SetFormatted(_currencyLabel, coins);
+    softCurrencyText->Object().SetActive(coins > 0);
 }
 
 }  // namespace quenvald

@@ -23,8 +23,9 @@ void BuildLootTile(SceneObject& root, const std::string& quantityFormat) {
     tile.onColor.Subscribe(card, [&card](Color color) { card.color = color; });
     tile.icon = &kit::AddIcon(root, "Icon");
     tile.icon->Transform().Stretch({0.12f, 0.16f}, {0.88f, 0.92f});
-    tile.quantityText = &kit::AddLabel(root, "Quantity", kit::Style::Small.Right());
-    tile.quantityText->Transform().DockBottom(QuantityHeight, {.right = 6, .bottom = 2});
+    tile.quantityText = &kit::AddLabel(root, "Quantity", kit::Style::Small);
+    // A large sum of coins may use the gaps to its neighbours.
+    tile.quantityText->Transform().DockBottom(QuantityHeight, Insets::Symmetric(-kit::Gap::Small, 0));
     tile.quantityText->SetText(quantityFormat);
 }
 
@@ -55,9 +56,8 @@ AcquiredLootController& AddAcquiredLoot(SceneObject& column, const HeroStats& he
     RectTransform& header = kit::FillWidth(AddElement(well, "Header").SetHeight(HeaderHeight));
     kit::AsRow(header, kit::Gap::Small, Insets::Symmetric(kit::Gap::Small, 0));
     kit::AddLabel(header, "Caption", kit::Style::Heading.Sized(32).Left(), "UI_Run_Loot");
-    kit::AddIcon(header, "Coin", kit::IconSize::Small, loot.softCurrencyTypeData->icon);
     loot.softCurrencyText = &kit::AddSnugLabel(header, "BankedCoins", kit::Style::Body.Sized(34));
-    loot.softCurrencyText->SetText("{0:N0}");
+    loot.softCurrencyText->SetText("<sprite name=" + loot.softCurrencyTypeData->id + "> {0:N0}");
 
     loot.container = &AddTileGrid(well, "Tiles", tileSize).Object();
     Label& note = kit::AddLabel(well, "NoLoot", kit::Style::Note, "UI_Run_No_Loot");

@@ -13,9 +13,11 @@
 #include "run/loot/endless_reward_controller.h"
 #include "run/loot/reward_controller.h"
 #include "run/screens/pause/pause_menu_controller.h"
+#include "run/screens/revive/pay_to_revive_controller.h"
 #include "run/screens/run_end/chapter_complete_controller.h"
 #include "run/screens/run_end/game_over_controller.h"
 #include "run/screens/screen_layouts.h"
+#include "run/screens/stage_start/new_floor_controller.h"
 #include "run/screens/stage_start/new_stage_controller.h"
 #include "run/screens/stage_start/tower_progress_view.h"
 
@@ -28,7 +30,14 @@ struct Tiers {
     SceneObject& choices;
     // Over all of the head-up display, and under the screens that both modes have.
     SceneObject& panels;
+    CanvasGroup& hud;
 };
+
+// The head-up display would show through a screen's scrim. It is only faded out, so a roulette in it spins on.
+void VeilHud(CanvasGroup& hud, Signal<>& onShow, Signal<>& onHide) {
+    onShow.Subscribe(hud, [&hud] { hud.alpha = 0; });
+    onHide.Subscribe(hud, [&hud] { hud.alpha = 1; });
+}
 
 SceneObject& AddTier(SceneObject& parent, std::string name) {
     return AddElement(parent, std::move(name)).Fill();
@@ -42,7 +51,7 @@ Tiers BuildSharedViews(RunViews& views, SceneObject& root, const RunViewSources&
     SceneObject& canvas = kit::AddCanvas(root, "RunCanvas", kit::Layer::Screen);
     SceneObject& hud = AddTier(canvas, "Hud");
     views.hudArea = &AddSafeArea(hud).Object();
-    const Tiers tiers{AddTier(hud, "Choices"), AddTier(canvas, "Panels")};
+    const Tiers tiers{AddTier(hud, "Choices"), AddTier(canvas, "Panels"), hud.Add<CanvasGroup>()};
 
     views.payToReviveController = &BuildReviveScreen(canvas, mode);
     views.gameOverController = &BuildGameOver(canvas, sheet, sources.database);
@@ -56,6 +65,7 @@ Tiers BuildSharedViews(RunViews& views, SceneObject& root, const RunViewSources&
     views.pauseButtonController = &BuildPauseButton(hud, *views.pauseMenuController);
     views.swipeToShootController = &BuildSwipePrompt(hud);
 
+    VeilHud(tiers.hud, views.payToReviveController->onShow, views.payToReviveController->onHide);
     // No heart goes on beating behind the end of a run.
     const auto hideHud = [&hud] { hud.SetActive(false); };
     views.gameOverController->onFirstShow.Subscribe(hud, hideHud);
@@ -80,6 +90,7 @@ CampaignViews BuildCampaignViews(SceneObject& root, const RunViewSources& source
     const Tiers tiers = BuildSharedViews(views, root, sources, GameMode::CAMPAIGN);
     views.abilitySelectorController = &BuildAbilityChoice(tiers.choices);
     views.newStageController = &BuildStagePanel(tiers.panels, *sources.hero.stats, sources.database);
+    VeilHud(tiers.hud, views.newStageController->onShown, views.newStageController->onHide);
     views.rewardController = &AddRewards(root, sources);
     AddLootCounter(*views.softCurrencyController, *views.rewardController, *sources.hero.stats);
     return views;
@@ -90,6 +101,7 @@ EndlessViews BuildEndlessViews(SceneObject& root, const RunViewSources& sources)
     const Tiers tiers = BuildSharedViews(views, root, sources, GameMode::ENDLESS);
     views.abilityRouletteController = &BuildRoulette(tiers.choices);
     views.newFloorController = &BuildFloorPanel(tiers.panels);
+    VeilHud(tiers.hud, views.newFloorController->onShow, views.newFloorController->onHide);
     views.endlessRewardController = &root.AddChild("Rewards").Add<EndlessRewardController>();
     views.endlessRewardController->Construct(sources.database);
     return views;

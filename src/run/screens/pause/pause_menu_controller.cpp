@@ -28,7 +28,7 @@ void PauseMenuController::OnHide() {
 
     Time::SetScale(_foundTimeScale);
     // The clock stops only after the frame of the tap, in which the hero may still have fallen or won.
-    gameContext->hero->playEnabled = _foundPlayEnabled && !gameContext->hero->IsDown();
+    gameContext->hero->playEnabled = _foundPlayEnabled && gameContext->IsInPlay();
 }
 
 void PauseMenuController::OnHomeClicked() {

@@ -10,8 +10,8 @@ namespace {
 
 constexpr float MenuWidth = 660;
 constexpr float TileSize = 70;
-constexpr Vec2 HomeSize{240, 108};
-constexpr Vec2 ResumeSize{324, 108};
+constexpr Vec2 HomeSize{256, 104};
+constexpr Vec2 ResumeSize{308, 104};
 
 HeldAbilitiesView& AddHeldAbilities(SceneObject& body, const HeroStats& heroStats) {
     RectTransform& well = kit::FillWidth(kit::AddWell(body, "HeldAbilities"));

@@ -109,7 +109,7 @@ NewStageController& BuildStagePanel(SceneObject& canvas, const HeroStats& heroSt
 
 NewFloorController& BuildFloorPanel(SceneObject& canvas) {
     SceneObject& root = AddDimmedViewRoot(canvas, "FloorPanel");
-    RectTransform& column = AddCentreColumn(root, 32, 560);
+    RectTransform& column = AddCentreColumn(root, 32, 560).SetAnchoredPosition({0, 110});
     AddEmblem(column, "nav/adventure", kit::Palette::Gold, kit::IconSize::Huge);
 
     auto& view = root.Add<NewFloorController>();
