@@ -1,0 +1,112 @@
+#include "platform/graphics/camera.h"
+#include "platform/text/world_label.h"
+#include "platform/tween/tween.h"
+#include "run/hud/ball_bounce_controller.h"
+#include "run/hud/combo_text_controller.h"
+#include "run/hud/praise_text.h"
+#include "support/fight_test.h"
+
+namespace quenvald {
+namespace {
+
+using HudTest = FightTest;
+
+TEST_F(HudTest, OnlyASidewaysSwipeOfMoreThanFivePixelsStartsTheStage) {
+    StartRun();
+    Play("tap StartStage\nwait 0.5\ntap Ability1");
+    const auto pixels = [](float x) { return x / App().screen.size.x; };
+
+    Press({0.5f, 0.2f});
+    Move({0.5f + pixels(4.9f), 0.5f});
+    Wait(0.1f);
+    EXPECT_TRUE(Sees("SwipePrompt"));
+    EXPECT_FALSE(TheHero().playEnabled);
+
+    Move({0.5f - pixels(5.1f), 0.5f});
+    Wait(0.1f);
+    EXPECT_FALSE(Sees("SwipePrompt"));
+    EXPECT_TRUE(TheHero().playEnabled);
+}
+
+TEST_F(HudTest, AFingerOnTheBarOrTheSliderSteersAndTheKnobFollowsIt) {
+    StartFight();
+    const SceneObject& knob = *FindObject("PositionSlider")->FindDescendant("Knob");
+    float lastKnobX = 0;
+    for (const Vec2 place : {Vec2(0.2f, 0.12f), Vec2(0.6f, 0.05f)}) {
+        Press(place);
+        Wait(0.5f);
+        Release();
+        EXPECT_NEAR(TheHero().Object().Position().x, place.x * Arena::Width, 1);
+        EXPECT_GT(knob.Position().x, std::exchange(lastKnobX, knob.Position().x) + 100);
+    }
+}
+
+TEST_F(HudTest, TheNearDeathWarningLastsUntilAHealOrTheFall) {
+    StartFight();
+    const auto hitDownTo = [&](int hp) {
+        Fight(1.1f);
+        const int before = Stats().hp;
+        TheHero().Hit(1);
+        const int damage = before - Stats().hp;
+        Fight(1.1f);
+        Stats().hp = hp + damage;
+        TheHero().Hit(1);
+        Step();
+    };
+    EXPECT_FALSE(Sees("NearDeath"));
+
+    hitDownTo(1);
+    EXPECT_TRUE(Sees("HpBar/Damage"));
+    Wait(1);
+    EXPECT_FALSE(Sees("HpBar/Damage"));
+    EXPECT_TRUE(Sees("NearDeath"));
+
+    TheHero().AddHp(Stats().maxHp);
+    Wait(0.1f);
+    EXPECT_FALSE(Sees("NearDeath"));
+
+    hitDownTo(0);
+    EXPECT_FALSE(Sees("NearDeath"));
+}
+
+TEST_F(HudTest, PraiseComesFromAPoolAndGoesBackThere) {
+    StartFight();
+    const std::size_t reserve = FindComponents<PraiseText>().size();
+    bool wasPraised = false;
+    for (int kill = 0; kill < 12; ++kill) {
+        Spawn("slime_small", 1, {180, 300}).DecrementHp(1, false);
+        Wait(0.7f);
+        wasPraised |= Reads("!");
+        EXPECT_FALSE(Reads("Leave_Blank"));
+    }
+    EXPECT_TRUE(wasPraised);
+    EXPECT_EQ(FindComponents<PraiseText>().size(), reserve);
+}
+
+TEST_F(HudTest, OnlyLargeBouncersShakeTheCamera) {
+    StartFight();
+    auto& shakes = *FindComponent<BallBounceController>();
+    const auto least = static_cast<float>(shakes.bounceDataList.front().minRadius);
+    for (const auto& [radius, shaken] : {std::pair{least - 1, false}, {least, true}, {500.0f, true}}) {
+        shakes.ShakeCameraOnBounce(radius);
+        EXPECT_EQ(IsTweening(Camera::Main()->Object()), shaken) << radius;
+        Wait(1);
+    }
+}
+
+TEST_F(HudTest, AComboGrowsBetweenItsLimits) {
+    Start();
+    auto& combo = Assemble([]() -> auto& {
+        auto& text = SceneRoot().AddChild("Combo").Add<ComboTextController>();
+        text.tmp = &text.Object().Add<WorldLabel>();
+        return text;
+    });
+    for (const auto& [count, scale] : {std::pair{1, 2.0f}, {10, 2.0f}, {15, 2.5f}, {99, 3.0f}}) {
+        combo.Show(count);
+        EXPECT_FLOAT_EQ(combo.Object().LocalScale().x, scale) << count;
+    }
+    EXPECT_EQ(combo.tmp->Text(), "x99");
+}
+
+}  // namespace
+}  // namespace quenvald
