@@ -1,0 +1,223 @@
+#include "platform/effects/line_renderer.h"
+#include "platform/graphics/material.h"
+#include "platform/text/text_field.h"
+#include "progression/catalog/game_data.h"
+#include "run/enemies/behaviors/bounce.h"
+#include "run/enemies/behaviors/shooter.h"
+#include "run/enemies/behaviors/thwomp.h"
+#include "run/enemies/debuffs/debuffs.h"
+#include "run/enemies/presentation/enemy_aim_line.h"
+#include "run/enemies/presentation/enemy_animation_controller.h"
+#include "run/enemies/presentation/enemy_damage_text.h"
+#include "run/enemies/presentation/enemy_hp_bar.h"
+#include "run/enemies/presentation/hp_bar_renderer.h"
+#include "run/enemies/presentation/random_ball_color.h"
+#include "run/enemies/templates/enemy_template.h"
+#include "support/fight_test.h"
+
+namespace quenvald {
+namespace {
+
+class EnemyLooksTest : public FightTest {
+protected:
+    void SetUp() override {
+        StartFight();
+        TheHero().SetGodMode(true);
+    }
+
+    // One that stays where it is put.
+    Agent& Pin(std::string_view enemy, int hp, Vec2 position) {
+        Agent& agent = Spawn(enemy, hp, position);
+        agent.motionEnabled = false;
+        return agent;
+    }
+
+    template <class Condition>
+    bool Within(float seconds, Condition holds) {
+        for (int frames = RoundToInt(seconds * 60); frames > 0 && !holds(); --frames) {
+            Step();
+        }
+        return holds();
+    }
+
+    static Color RimOf(const Agent& agent) {
+        return agent.Object().Get<RandomBallColor>().enemyBody->CurrentLook().rim;
+    }
+
+    static std::vector<std::string> DamageNumbers() {
+        std::vector<std::string> numbers;
+        for (const EnemyDamageText* text : FindComponents<EnemyDamageText>()) {
+            if (!text->IsActiveAndEnabled()) continue;
+            const bool isCritical = text->textAnimator->CurrentClip() == EnemyDamageText::CriticalHitClip;
+            numbers.push_back(text->damageText->Text() + (isCritical ? "!" : ""));
+        }
+        std::ranges::sort(numbers);
+        return numbers;
+    }
+};
+
+TEST_F(EnemyLooksTest, EveryEnemyLivesIsShotDownAndLeavesAnEmptyArena) {
+    for (const AgentData* enemy : Catalog().assetManager.All<AgentData>()) {
+        SCOPED_TRACE(enemy->name);
+        Agent& agent = Spawn(enemy->name, 40, {180, 380}, {1, 0});
+        Wait(5);
+        CheckPictures();
+        const auto chase = [&] {
+            if (Agents().ActiveAgentCount() == 0) return true;
+            // Held still, since this is no test of marksmanship.
+            Agent& target = *Agents().agents[0];
+            target.motionEnabled = false;
+            target.Object().SetPosition({180, 250, 0});
+            return false;
+        };
+        Steer(180);
+        EXPECT_TRUE(Within(90, chase));
+        EXPECT_FALSE(agent.hasGunShield);
+        Release();
+        Agents().ResetAll();
+    }
+    for (const char* sound : {"enemy/bounce", "enemy/split", "enemy/death", "enemy/boss_death", "enemy/shield_break",
+                              "enemy/shot", "weapon/blocked", "weapon/hit"}) {
+        EXPECT_GT(audio.TimesPlayed(sound), 0) << sound;
+    }
+}
+
+TEST_F(EnemyLooksTest, TheCatalogsEnemiesAreFair) {
+    constexpr float HeroHeight = 60;
+    constexpr float SmallestEnemy = 28;
+    for (const AgentData* enemy : Catalog().assetManager.All<AgentData>()) {
+        SCOPED_TRACE(enemy->name);
+        const auto& look = dynamic_cast<const EnemyTemplate&>(*enemy->agentTemplate);
+        EXPECT_TRUE(enemy->attackPoint == 1 || enemy->attackPoint == 2);
+        EXPECT_EQ(enemy->hasGunShield, look.Has(EnemyPart::Role::Shield));
+        if (const auto* bounce = dynamic_cast<const BounceBehaviorData*>(enemy->motionBehaviorData)) {
+            const float rise = bounce->bounciness * bounce->bounciness / (2 * Catalog().gameData.gravity);
+            EXPECT_GT(rise, 2 * HeroHeight);
+            EXPECT_LT(rise + look.size * look.growth, Arena::Height);
+        }
+        // An attack that its template does not know of would come without warning.
+        for (const CustomBehaviorData* behavior : enemy->customBehaviors) {
+            EXPECT_TRUE(look.isCrusher || !dynamic_cast<const ThwompBehaviorData*>(behavior));
+            const auto* shooter = dynamic_cast<const ProjectileBehaviorData*>(behavior);
+            if (!shooter) continue;
+            EXPECT_TRUE(look.muzzle);
+            const bool homes = dynamic_cast<const HomingProjectileMotionData*>(shooter->motionData);
+            EXPECT_LT(shooter->motionData->speed * (homes ? FixedStep : 1), SmallestEnemy);
+        }
+    }
+}
+
+TEST_F(EnemyLooksTest, HitsOnOneEnemyInAFrameShowAsOneNumber) {
+    Agent& first = Pin("bat", 500, {100, 300});
+    Agent& second = Pin("bat", 500, {260, 300});
+    first.DecrementHp(10, false);
+    first.DecrementHp(10, true);
+    first.DecrementHp(10, false);
+    EXPECT_TRUE(DamageNumbers().empty());
+    second.DecrementHp(7, false);
+    EXPECT_EQ(DamageNumbers(), (std::vector<std::string>{"-30!"}));
+    Step(2);
+    EXPECT_EQ(DamageNumbers(), (std::vector<std::string>{"-30!", "-7"}));
+    Wait(1.1f);
+    EXPECT_TRUE(DamageNumbers().empty());
+
+    first.DecrementHp(4, false);
+    Step(2);
+    EXPECT_TRUE(Reads("-4")) << "a text that has faded once shows again";
+}
+
+TEST_F(EnemyLooksTest, TheBarStaysThroughARunOfHitsAndGoesSoonAfter) {
+    Agent& bat = Pin("bat", 100, {100, 300});
+    const HpBarRenderer& bar = *bat.Object().Get<EnemyHpBar>().hpBar;
+    EXPECT_FALSE(bar.IsActiveAndEnabled());
+    for (int i = 0; i < 25; ++i) {
+        bat.DecrementHp(2, false);
+        Wait(0.1f);
+        ASSERT_TRUE(bar.IsActiveAndEnabled()) << i;
+    }
+    EXPECT_FLOAT_EQ(bar.fill, 0.5f);
+    EXPECT_GT(bar.flash, bar.fill);
+    Wait(1.4f);
+    EXPECT_FALSE(bar.IsActiveAndEnabled());
+    EXPECT_FLOAT_EQ(bar.flash, 0.5f);
+}
+
+TEST_F(EnemyLooksTest, FrostShowsAgainAfterLightningAndGoesWithTheThaw) {
+    Agent& bat = Pin("bat", 100, {100, 300});
+    const auto& colors = bat.Object().Get<RandomBallColor>();
+    const std::array<Vec3, 2> reached{Vec3(10, 20, 0), Vec3(30, 40, 0)};
+    bat.Object().Get<LightningDebuff>().Propagate(reached);
+    const Vec3 own = bat.Object().Position();
+    EXPECT_EQ(bat.Object().Get<LineRenderer>().points, (std::vector{reached[0], own, reached[1], own}));
+
+    bat.Object().Get<FrostDebuff>().Restart(1, false, 0.5f);
+    Step(2);
+    EXPECT_EQ(RimOf(bat).WithAlpha(1), colors.lightningFresnelColor);
+    Wait(0.3f);
+    EXPECT_TRUE(bat.Object().Get<LineRenderer>().points.empty());
+    EXPECT_EQ(RimOf(bat), colors.frozenFresnelColor);
+    Wait(1);
+    EXPECT_EQ(RimOf(bat).a, 0);
+}
+
+TEST_F(EnemyLooksTest, AnEnemyComesBackFromThePoolAsGoodAsNew) {
+    for (const char* enemy : {"puffcap", "shellback"}) {
+        SCOPED_TRACE(enemy);
+        Agent& agent = Pin(enemy, 1000, {180, 200});
+        const float width = agent.collider->WorldSize().x;
+        agent.Highlight();
+        Steer(180);
+        ASSERT_TRUE(Within(20, [&] { return agent.hp < 980; }));
+        Release();
+        EXPECT_EQ(agent.collider->WorldSize().x > width, !agent.agentData->hasGunShield);
+        agent.Object().Get<FlameDebuff>().Restart(1, 1, true, 0);
+        agent.Object().Get<LightningDebuff>().PropagateHit();
+        Agents().ResetAll();
+
+        ASSERT_EQ(&Pin(enemy, 1000, {40, 400}), &agent);
+        Step(2);
+        EXPECT_FLOAT_EQ(agent.collider->WorldSize().x, width);
+        EXPECT_EQ(RimOf(agent).a, 0);
+        EXPECT_FALSE(agent.Object().FindDescendant("LootHalo")->IsActiveSelf());
+        const SceneObject* shield = agent.Object().FindDescendant("Shield");
+        EXPECT_EQ(shield && shield->IsActiveSelf(), agent.agentData->hasGunShield);
+        agent.Object().Get<FrostDebuff>().Restart(1, false, 0.5f);
+        EXPECT_GT(RimOf(agent).a, 0) << "the lightning of its last life is over";
+        Agents().ResetAll();
+    }
+}
+
+TEST_F(EnemyLooksTest, TheAimLineStaysOnTheSpotThatTheShotGoesTo) {
+    Agent& gazer = Spawn("gazer", 100, {60, 400}, {1, 0});
+    const LineRenderer& line = *gazer.Object().FindInChildren<EnemyAimLine>()->lineRender;
+    const auto& shooter = gazer.Object().Get<ProjectileBehavior>();
+    ASSERT_TRUE(Within(10, [&] { return shooter.State() == ProjectileSpawnState::Aim; }));
+    EXPECT_FALSE(line.IsComponentEnabled());
+    ASSERT_TRUE(Within(10, [&] { return shooter.State() == ProjectileSpawnState::Lock; }));
+    Fight(0.5f, 20);
+    EXPECT_TRUE(line.IsComponentEnabled());
+    EXPECT_LT(glm::distance(line.Object().LocalToWorld(line.points[1]), shooter.targetPosition), 1);
+    gazer.DecrementHp(100, false);
+    EXPECT_FALSE(line.IsComponentEnabled());
+}
+
+TEST_F(EnemyLooksTest, AStraightShotIsAnnounced) {
+    Spawn("wasp", 100, {60, 400});
+    ASSERT_TRUE(Within(10, [&] { return audio.TimesPlayed("enemy/aim_warning") == 1; }));
+    EXPECT_FALSE(Within(0.6f, [&] { return audio.TimesPlayed("enemy/shot") > 0; }));
+    EXPECT_TRUE(Within(0.2f, [&] { return audio.TimesPlayed("enemy/shot") > 0; }));
+}
+
+TEST_F(EnemyLooksTest, AnOwlHangsAtTheTopOfItsBounceAndThenFallsFromRest) {
+    Agent& owl = Spawn("owl", 100, {60, 200});
+    const auto& relay = owl.Object().Get<EnemyAnimationController>();
+    ASSERT_TRUE(Within(10, [&] { return relay.overrideVelocity; }));
+    const float top = owl.Object().Position().y;
+    EXPECT_FALSE(Within(1.2f, [&] { return std::abs(owl.Object().Position().y - top) > 25; }));
+    ASSERT_TRUE(Within(2, [&] { return !relay.overrideVelocity; }));
+    EXPECT_EQ(owl.Object().Get<BounceBehavior>().velocityY, 0);
+    EXPECT_TRUE(Within(2, [&] { return owl.Object().Position().y < 40; }));
+}
+
+}  // namespace
+}  // namespace quenvald
