@@ -40,8 +40,9 @@ protected:
         return holds();
     }
 
-    static Color RimOf(const Agent& agent) {
-        return agent.Object().Get<RandomBallColor>().enemyBody->CurrentLook().rim;
+    static Color GlowOf(const Agent& agent) {
+        const PropertyBlock& block = agent.Object().Get<RandomBallColor>().enemyBody->GetPropertyBlock();
+        return StandardShading({block, {}, {}}).rim;
     }
 
     static std::vector<std::string> DamageNumbers() {
@@ -152,12 +153,12 @@ TEST_F(EnemyLooksTest, FrostShowsAgainAfterLightningAndGoesWithTheThaw) {
 
     bat.Object().Get<FrostDebuff>().Restart(1, false, 0.5f);
     Step(2);
-    EXPECT_EQ(RimOf(bat).WithAlpha(1), colors.lightningFresnelColor);
+    EXPECT_EQ(GlowOf(bat).WithAlpha(1), colors.lightningFresnelColor);
     Wait(0.3f);
     EXPECT_TRUE(bat.Object().Get<LineRenderer>().points.empty());
-    EXPECT_EQ(RimOf(bat), colors.frozenFresnelColor);
+    EXPECT_EQ(GlowOf(bat), colors.frozenFresnelColor);
     Wait(1);
-    EXPECT_EQ(RimOf(bat).a, 0);
+    EXPECT_EQ(GlowOf(bat).a, 0);
 }
 
 TEST_F(EnemyLooksTest, AnEnemyComesBackFromThePoolAsGoodAsNew) {
@@ -177,12 +178,12 @@ TEST_F(EnemyLooksTest, AnEnemyComesBackFromThePoolAsGoodAsNew) {
         ASSERT_EQ(&Pin(enemy, 1000, {40, 400}), &agent);
         Step(2);
         EXPECT_FLOAT_EQ(agent.collider->WorldSize().x, width);
-        EXPECT_EQ(RimOf(agent).a, 0);
+        EXPECT_EQ(GlowOf(agent).a, 0);
         EXPECT_FALSE(agent.Object().FindDescendant("LootHalo")->IsActiveSelf());
         const SceneObject* shield = agent.Object().FindDescendant("Shield");
         EXPECT_EQ(shield && shield->IsActiveSelf(), agent.agentData->hasGunShield);
         agent.Object().Get<FrostDebuff>().Restart(1, false, 0.5f);
-        EXPECT_GT(RimOf(agent).a, 0) << "the lightning of its last life is over";
+        EXPECT_GT(GlowOf(agent).a, 0) << "the lightning of its last life is over";
         Agents().ResetAll();
     }
 }

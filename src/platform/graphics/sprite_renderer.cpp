@@ -39,7 +39,9 @@ void SpriteRenderer::Draw(const DrawContext& context) {
     const Rect rect = Stretched(atRest, look.stretch);
     if (!context.list.IsVisible(toScreen.MapBounds(rect))) return;
 
-    const Vec2 pixels = atRest.Size() * Vec2(glm::length(toScreen.xAxis), glm::length(toScreen.yAxis));
+    const Vec2 density = rasterScale ? Vec2(*rasterScale * context.view.PixelsPerUnit(z))
+                                     : Vec2(glm::length(toScreen.xAxis), glm::length(toScreen.yAxis));
+    const Vec2 pixels = atRest.Size() * density;
     const Blend mode = look.blend == Blend::Alpha ? blend : look.blend;
     const auto paint = [&](PictureVariant variant, const CornerColors& colors) {
         if (!Shows(colors)) return;

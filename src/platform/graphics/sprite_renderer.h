@@ -26,6 +26,8 @@ public:
     Blend blend = Blend::Alpha;
     // Fills its size with colour while it has no picture: a sky, a bank of fog, a bar.
     bool isSolid = false;
+    // Has the picture rasterised for this scale whatever the object's, so that squashing it needs no further copies.
+    std::optional<float> rasterScale;
 
     Vec2 Size() const { return SizeOf(sprite); }
     // The upright rectangle around it, in the world.

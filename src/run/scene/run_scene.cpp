@@ -63,7 +63,6 @@ EnemySystems AddFighters(SceneObject& root, BaseGameContext& context) {
     enemies.SetTarget(player.hero);
     AddEnemyPresentation(root, enemies.agentManager);
     player.hero.context = &context;
-    AddEnemyPresentation(root, enemies.agentManager);
 
     context.hero = &player.hero;
     context.heroStats = &player.stats;

@@ -12,7 +12,7 @@ constexpr float LifeSeconds = 0.18f;
 // It jumps to another shape this often.
 constexpr float FlickerSeconds = 0.06f;
 constexpr Color EdgeColor = Color::Rgb(0x6a3fe0);
-constexpr Color CoreColor = Color::Rgb(0xfff9a8);
+constexpr Color CoreColor = Color::Rgb(0xfff05a);
 
 }  // namespace
 
@@ -35,8 +35,8 @@ void BoltRenderer::LateUpdate() {
 void BoltRenderer::Draw(const DrawContext& context) {
     for (const Bolt& bolt : _bolts) {
         const float strength = Lerp(1.0f, 0.45f, bolt.age / LifeSeconds);
-        Paint(context, bolt, 6 * strength, EdgeColor);
-        Paint(context, bolt, 3.2f * strength, CoreColor);
+        Paint(context, bolt, 8 * strength, EdgeColor);
+        Paint(context, bolt, 4.8f * strength, CoreColor);
     }
 }
 

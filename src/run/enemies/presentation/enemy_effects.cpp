@@ -50,7 +50,7 @@ void EnemyEffects::Critical(Vec2 point) {
 
 void EnemyEffects::Burst(Vec2 point, float size, Color color) {
     const float scale = ScaleFor(size);
-    _puffs->BurstAt(point, {.count = 7, .tint = Lerp(color, White, 0.7f), .scale = scale});
+    _puffs->BurstAt(point, {.count = RoundToInt(7 * scale), .tint = Lerp(color, White, 0.4f), .scale = scale});
     _drops->BurstAt(point, {.count = RoundToInt(11 * scale), .tint = color, .scale = std::sqrt(scale)});
     Ring(point, size, White);
 }
@@ -107,7 +107,7 @@ void EnemyEffects::AddEmitters() {
         .sprite = "fx/puff", .lifetime = {0.25f, 0.4f}, .direction = 0, .spread = 25, .speed = {40, 100}, .drag = 5,
         .size = {9, 14}, .sizeOverLife = swellAndShrink, .rotation = anyAngle, .colors = {Cream}});
     _puffs = AddEmitter(root, 90, {
-        .sprite = "fx/puff", .lifetime = {0.28f, 0.45f}, .radius = 8, .speed = {70, 150}, .gravity = -60, .drag = 6,
+        .sprite = "fx/puff", .lifetime = {0.35f, 0.55f}, .radius = 12, .speed = {90, 190}, .gravity = -60, .drag = 6,
         .size = {20, 30}, .sizeOverLife = swellAndShrink, .rotation = anyAngle, .colorOverLife = {}});
     _rings = AddEmitter(root, 16, {
         .sprite = "fx/ring", .lifetime = 0.26f, .size = 92, .sizeOverLife = {{0, 0.3f}, {0.35f, 0.8f}, {1, 1}}});

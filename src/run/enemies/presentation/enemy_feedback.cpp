@@ -71,13 +71,13 @@ void EnemyFeedback::OnBossDeath() {
 
 void EnemyFeedback::OnBossBlast() {
     const Vec2 point = AnywhereOnBody();
-    Effects().Burst(point, Size() / 3, color);
+    Effects().Burst(point, Size() / 2, White);
     Effects().Sparkle(point, 3, Gold);
 }
 
 void EnemyFeedback::OnBossGone() {
     OnDeath();
-    Effects().Burst(Centre(), Size() * 1.6f, Gold);
+    Effects().Burst(Centre(), Size() * 1.6f, White);
     Effects().Splinters(Centre(), 20, color);
 }
 
@@ -112,6 +112,7 @@ void EnemyFeedback::SetBurning(bool burning) {
 
 void EnemyFeedback::SetFrozen(bool frozen) {
     _isFrozen = frozen;
+    ice->SetActive(frozen);
     if (!frozen) return;
     Effects().Splinters(Centre(), 6, Ice);
     PlaySound("weapon/frost");
@@ -134,6 +135,7 @@ void EnemyFeedback::OnDrop() {
 }
 
 void EnemyFeedback::Enabled() {
+    ice->SetActive(false);
     lootHalo->SetActive(false);
 }
 

@@ -13,8 +13,9 @@ class EnemyFeedback final : public Component {
 public:
     Agent* agent = nullptr;
     Color color;
-    // Shown while it carries loot.
+    // Shown while it carries loot, and while it is frozen.
     SceneObject* lootHalo = nullptr;
+    SceneObject* ice = nullptr;
 
     void OnSpawn();
     void OnHit();

@@ -25,13 +25,13 @@ Animations DamageTextClips() {
     // clang-format off
     static const Animations clips = MakeAnimations({.clips = {
         AnimationClip(EnemyDamageText::HitClip).FadeIn(0).Event(0.5f, "Gone")
-            .Move("", {{0, {}}, {0.15f, {0, 16}}, {0.5f, {0, 26}}})
+            .Move("", {{0, {0, 10}}, {0.12f, {0, 40}}, {0.5f, {0, 62}}})
             .Scale("", {{0, 1.3f}, {0.1f, 1}})
-            .Set<Ink>("", {{0.32f, TextCream}, {0.5f, TextCream.WithAlpha(0)}}),
-        AnimationClip(EnemyDamageText::CriticalHitClip).FadeIn(0).Event(0.8f, "Gone")
-            .Move("", {{0, {}}, {0.15f, {0, 24}}, {0.8f, {0, 38}}})
+            .Set<Ink>("", {{0.4f, TextCream}, {0.5f, TextCream.WithAlpha(0)}}),
+        AnimationClip(EnemyDamageText::CriticalHitClip).FadeIn(0).Event(0.7f, "Gone")
+            .Move("", {{0, {0, 10}}, {0.12f, {0, 48}}, {0.7f, {0, 84}}})
             .Scale("", {{0, 2.2f}, {0.1f, 1.45f}, {0.18f, 1.6f}})
-            .Set<Ink>("", {{0.6f, CriticalGold}, {0.8f, CriticalGold.WithAlpha(0)}}),
+            .Set<Ink>("", {{0.6f, CriticalGold}, {0.7f, CriticalGold.WithAlpha(0)}}),
     }});
     // clang-format on
     return clips;

@@ -14,7 +14,9 @@ namespace {
 using Role = EnemyPart::Role;
 
 // A full tint would colour the whites of the eyes too.
-constexpr float TintStrength = 0.45f;
+constexpr float TintStrength = 0.3f;
+// How far an element colours the body beneath its glow.
+constexpr float GlowTintStrength = 0.2f;
 constexpr Color Warning = Color::Rgb(0xff3b4a);
 
 SceneObject& AddNode(SceneObject& parent, std::string name, Vec2 place = Vec2(0)) {
@@ -27,6 +29,7 @@ SpriteRenderer& AddSprite(SceneObject& object, Sprite picture, int layer, int or
     auto& sprite = object.Add<SpriteRenderer>(picture);
     sprite.sortingLayer = layer;
     sprite.sortingOrder = order;
+    sprite.rasterScale = 1;
     return sprite;
 }
 
@@ -37,7 +40,10 @@ int PaintOrder(const EnemyTemplate& look) {
 
 Look EnemyShading(const ShaderInputs& inputs) {
     Look look = StandardShading(inputs);
-    look.tint = Lerp(White, look.tint.corners[0], TintStrength);
+    // A glow along the edge would eat the ink outline, and a frozen enemy would melt into the sky. It tints instead.
+    const Color glow = Lerp(White, look.rim.WithAlpha(1), look.rim.a * GlowTintStrength);
+    look.tint = Lerp(White, look.tint.corners[0], TintStrength) * glow;
+    look.rim = Transparent;
     // The squish is the whole rig's.
     look.stretch = Vec2(1);
     return look;
@@ -66,6 +72,7 @@ SceneObject& AddJoint(SceneObject& core, const EnemyTemplate& look, std::size_t 
 void AddPart(EnemyRig& rig, SceneObject& joint, const EnemyTemplate& look, const EnemyPart& part) {
     SpriteRenderer& sprite = AddSprite(joint, part.picture, SortingLayers::Agents, PaintOrder(look));
     sprite.size = sprite.Size();
+    sprite.rasterScale = look.growth;
     sprite.pivot = 0.5f + (Vec2(joint.LocalPosition()) - part.centre) / *sprite.size;
 
     if (part.role == Role::Body) {
@@ -153,8 +160,11 @@ EnemyRig BuildEnemyRig(SceneObject& root, const EnemyTemplate& look) {
     AddGroundMarks(rig, root, look);
     AddHpBar(rig, root, look);
 
-    rig.lootHalo = &AddNode(root, enemy_node::LootHalo);
+    rig.lootHalo = &AddNode(root, "LootHalo");
     AddSprite(*rig.lootHalo, "enemies/loot_halo", SortingLayers::Agents - 1).size = Vec2(look.size * 1.5f + 24);
+
+    rig.ice = &AddNode(core, "Ice", {0, -look.size * 0.42f});
+    AddSprite(*rig.ice, "enemies/ice", SortingLayers::Agents, PaintOrder(look)).size = Vec2(1.05f, 0.56f) * look.size;
 
     rig.lightning =
         &root.Add<LineRenderer>(RibbonStyle{.width = 14, .color = Color::Rgb(0xfff56b, 0.3f), .softness = 1});
@@ -162,7 +172,7 @@ EnemyRig BuildEnemyRig(SceneObject& root, const EnemyTemplate& look) {
 
     if (look.muzzle) {
         AddGun(rig, core, look);
-        rig.reticle = &AddNode(root, enemy_node::Reticle);
+        rig.reticle = &AddNode(root, "Reticle");
         AddSprite(*rig.reticle, "enemies/reticle", SortingLayers::Projectiles);
     }
     return rig;

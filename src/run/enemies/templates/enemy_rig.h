@@ -23,8 +23,6 @@ inline constexpr const char* Shield = "Shield";
 inline constexpr const char* Rage = "Rage";
 inline constexpr const char* Danger = "Danger";
 inline constexpr const char* Charge = "Charge";
-inline constexpr const char* LootHalo = "LootHalo";
-inline constexpr const char* Reticle = "Reticle";
 
 // The joint of the template's part of this index, or of its twin.
 std::string Joint(std::size_t index, bool isTwin = false);
@@ -49,6 +47,7 @@ struct EnemyRig {
 
     SpriteRenderer* shadow = nullptr;
     SceneObject* lootHalo = nullptr;
+    SceneObject* ice = nullptr;
     HpBarRenderer* hpBar = nullptr;
     WorldLabel* hpText = nullptr;
     LineRenderer* lightning = nullptr;

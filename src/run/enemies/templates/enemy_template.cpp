@@ -15,8 +15,6 @@ namespace {
 
 // A graze does not count.
 constexpr float ColliderShare = 0.94f;
-// The atlas keeps a picture in sizes this far apart. Squashing and popping reach one size to either side.
-constexpr float RasterStep = std::numbers::sqrt2_v<float>;
 
 }  // namespace
 
@@ -47,13 +45,9 @@ bool EnemyTemplate::Has(EnemyPart::Role role) const {
 void EnemyTemplate::PrewarmPictures() const {
     Atlas& atlas = App().graphics->atlas;
     for (const EnemyPart& part : parts) {
-        const Vec2 natural = Pictures().Info(part.picture).size;
-        for (float scale = 1 / RasterStep; scale < growth * RasterStep * 1.1f; scale *= RasterStep) {
-            atlas.Prewarm(part.picture, natural * scale);
-            if (!TakesBodyColor(part)) continue;
-            atlas.Prewarm(part.picture, natural * scale, PictureVariant::Silhouette);
-            atlas.Prewarm(part.picture, natural * scale, PictureVariant::Rim);
-        }
+        const Vec2 largest = Pictures().Info(part.picture).size * growth;
+        atlas.Prewarm(part.picture, largest);
+        if (TakesBodyColor(part)) atlas.Prewarm(part.picture, largest, PictureVariant::Silhouette);
     }
 }
 

@@ -1,18 +1,12 @@
 #include "run/enemies/templates/enemy_wiring.h"
 
-#include "platform/audio/audio_clip.h"
 #include "platform/core/random.h"
 #include "platform/effects/line_renderer.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/text/world_label.h"
 #include "run/arena/arena.h"
 #include "run/enemies/agent.h"
-#include "run/enemies/behaviors/bounce.h"
-#include "run/enemies/behaviors/shooter.h"
-#include "run/enemies/behaviors/split.h"
-#include "run/enemies/behaviors/thwomp.h"
 #include "run/enemies/debuffs/debuffs.h"
-#include "run/enemies/presentation/enemy_aim_line.h"
 #include "run/enemies/presentation/enemy_animation_controller.h"
 #include "run/enemies/presentation/enemy_feedback.h"
 #include "run/enemies/presentation/enemy_grow.h"
@@ -20,12 +14,8 @@
 #include "run/enemies/presentation/enemy_look_at_player.h"
 #include "run/enemies/presentation/enemy_shadow.h"
 #include "run/enemies/presentation/enemy_shield.h"
-#include "run/enemies/presentation/enemy_wind_up.h"
-#include "run/enemies/presentation/enemy_wing_flap.h"
 #include "run/enemies/presentation/lightning_trail_vfx.h"
 #include "run/enemies/presentation/random_ball_color.h"
-#include "run/enemies/presentation/slime_squish_effect.h"
-#include "run/enemies/templates/enemy_clips.h"
 #include "run/enemies/templates/enemy_rig.h"
 #include "run/enemies/templates/enemy_template.h"
 
@@ -34,26 +24,7 @@ namespace {
 
 using Relay = EnemyAnimationController;
 
-// One enemy while it is being wired: the components that most hooks end in.
-struct Enemy {
-    SceneObject& root;
-    Agent& agent;
-    const EnemyTemplate& look;
-    const EnemyRig& rig;
-    Animator& animator;
-    Relay& relay;
-    RandomBallColor& colors;
-    EnemyFeedback& feedback;
-
-    void PlayOn(Signal<>& hook, Symbol clip) const {
-        hook.Subscribe(animator, [&target = animator, clip] { target.Play(clip); });
-    }
-    void SoundOn(Signal<>& hook, AudioClip sound, float volume = 1) const {
-        hook.Subscribe(agent, [sound, volume] { PlaySound(sound, volume); });
-    }
-};
-
-void WireLifeAndDeath(const Enemy& enemy) {
+void WireLifeAndDeath(const WiredEnemy& enemy) {
     Agent& agent = enemy.agent;
     agent.onSpawn.Subscribe(enemy.relay, &Relay::OnSpawn);
     agent.onSpawn.Subscribe(enemy.feedback, &EnemyFeedback::OnSpawn);
@@ -63,7 +34,6 @@ void WireLifeAndDeath(const Enemy& enemy) {
     agent.onHighlight.Subscribe(enemy.feedback, &EnemyFeedback::OnHighlight);
     agent.onDrop.Subscribe(enemy.feedback, &EnemyFeedback::OnDrop);
     agent.OnHeroAttacked.Subscribe(enemy.relay, &Relay::OnHitHero);
-    enemy.root.Add<SplitBehavior>().onSplit.Subscribe(enemy.feedback, &EnemyFeedback::OnSplit);
 
     agent.onDeath.Subscribe(enemy.relay, &Relay::OnDeath);
     agent.onDeath.Subscribe(enemy.feedback, enemy.look.isBoss ? &EnemyFeedback::OnBossDeath : &EnemyFeedback::OnDeath);
@@ -73,7 +43,7 @@ void WireLifeAndDeath(const Enemy& enemy) {
     agent.OnDestroyed.Subscribe(enemy.feedback, &EnemyFeedback::OnBossGone);
 }
 
-void WireHits(const Enemy& enemy) {
+void WireHits(const WiredEnemy& enemy) {
     Agent& agent = enemy.agent;
     agent.onHitSHoot.Subscribe(enemy.colors, &RandomBallColor::OnHitShoot);
     agent.onHitSHoot.Subscribe(enemy.feedback, &EnemyFeedback::OnHit);
@@ -99,7 +69,7 @@ void WireHits(const Enemy& enemy) {
 }
 
 // Every enemy has one, so that no shield, whoever is given it, can make a stage unwinnable.
-void WireShield(const Enemy& enemy) {
+void WireShield(const WiredEnemy& enemy) {
     Agent& agent = enemy.agent;
     auto& shield = enemy.root.Add<EnemyShield>();
     shield.agent = &agent;
@@ -114,7 +84,7 @@ void WireShield(const Enemy& enemy) {
     shield.onBroken.Subscribe(enemy.feedback, &EnemyFeedback::OnShieldBroken);
 }
 
-void WireElements(const Enemy& enemy) {
+void WireElements(const WiredEnemy& enemy) {
     auto& flame = enemy.root.Add<FlameDebuff>();
     auto& frost = enemy.root.Add<FrostDebuff>();
     for (const bool on : {true, false}) {
@@ -142,7 +112,7 @@ void WireElements(const Enemy& enemy) {
     lightning.onPropagatedHit.Subscribe(trail, &LightningTrailVfx::Flash);
 }
 
-void WireEyesAndShadow(const Enemy& enemy) {
+void WireEyesAndShadow(const WiredEnemy& enemy) {
     auto& shadow = enemy.rig.shadow->Object().Add<EnemyShadow>();
     shadow.sprite = enemy.rig.shadow;
     shadow.enemyTransform = &enemy.root;
@@ -167,89 +137,26 @@ void WireEyesAndShadow(const Enemy& enemy) {
     eyes.onStopLookAt.Subscribe(eyes, &EnemyLookAtPlayer::CloseEyes);
 }
 
-void WireBounce(const Enemy& enemy) {
-    auto& bounce = enemy.root.Add<BounceBehavior>();
-    bounce.onBounce.Subscribe(enemy.relay, &Relay::OnBounce);
-    bounce.onBounce.Subscribe(enemy.feedback, &EnemyFeedback::OnBounce);
-
-    if (enemy.look.isJelly) {
-        auto& squish = enemy.root.Add<SlimeSquishEffect>();
-        squish.slimeBody = enemy.rig.body;
-        squish.jelly = enemy.rig.jelly;
-        squish.squishImpactDuration = 0.06f;
-        squish.doSquish = true;
-        bounce.onBounce.Subscribe(squish, &SlimeSquishEffect::DoGroundSquish);
-        enemy.agent.onSpawn.Subscribe(enemy.colors, &RandomBallColor::RandomizeBodyColor);
-    }
-    if (const auto& numbers = enemy.look.flap) {
-        auto& flap = enemy.root.Add<EnemyWingFlap>();
-        flap.agent = &enemy.agent;
-        flap.bounceBehavior = &bounce;
-        flap.animationController = &enemy.relay;
-        flap.flapDuration = numbers->duration;
-        flap.flapDurationRandom = numbers->durationRandom;
-        flap.flapHeight = numbers->height;
-        flap.flapHeightCurve = {{0, 0}, {0.15f, -0.4f}, {0.35f, 0.6f}, {0.52f, 0}, {0.72f, 1}, {0.86f, 0.7f}, {1, 1}};
-        enemy.SoundOn(flap.onFlap, "enemy/wing_flap");
-    }
-}
-
-void WireCrusher(const Enemy& enemy) {
-    auto& crusher = enemy.root.Add<ThwompBehavior>();
-    crusher.onReady.Subscribe(enemy.relay, &Relay::OnReadyFall);
-    crusher.onFall.Subscribe(enemy.relay, &Relay::OnFall);
-    enemy.SoundOn(crusher.onFall, "enemy/crusher_warning");
-    crusher.onImpact.Subscribe(enemy.relay, &Relay::OnFallImpact);
-    crusher.onImpact.Subscribe(enemy.feedback, &EnemyFeedback::OnCrusherImpact);
-    crusher.onClimb.Subscribe(enemy.relay, &Relay::OnClimb);
-    // The first cooldown begins with its life, while it is still popping up.
-    crusher.onCooldown.Subscribe(enemy.relay, [&relay = enemy.relay] {
-        if (relay.targetAnimator->CurrentClip() != enemy_clip::Spawn) relay.OnIdle();
-    });
-}
-
-void WireShooter(const Enemy& enemy) {
-    auto& shooter = enemy.root.Add<ProjectileBehavior>();
-    shooter.spawnLocator = enemy.rig.muzzle;
-    shooter.onProjectile.Subscribe(enemy.relay, &Relay::OnLaunchProjectile);
-    shooter.onProjectile.Subscribe(
-        shooter, [&feedback = enemy.feedback, muzzle = enemy.rig.muzzle] { feedback.OnShot(muzzle->Position()); });
-
-    auto& windUp = enemy.root.Add<EnemyWindUp>();
-    windUp.shooter = &shooter;
-    shooter.onCooldown.Subscribe(windUp, &EnemyWindUp::Arm);
-    enemy.agent.onDeath.Subscribe(windUp, &EnemyWindUp::Disarm);
-    enemy.PlayOn(enemy.agent.onDeath, enemy_clip::Holstered);
-    enemy.PlayOn(windUp.onWindUp, enemy_clip::WindUp);
-    enemy.SoundOn(windUp.onWindUp, "enemy/aim_warning", 0.6f);
-
-    SceneObject& scope = enemy.rig.aimLine->Object();
-    auto& aim = scope.Add<EnemyAimLine>();
-    aim.animator = &scope.Add<Animator>(AimLineClips());
-    aim.reticle = enemy.rig.reticle;
-    aim.barrel = enemy.rig.turret;
-    shooter.onCooldown.Subscribe(aim, &EnemyAimLine::OnCooldown);
-    shooter.onAim.Subscribe(aim, &EnemyAimLine::OnAim);
-    shooter.onLock.Subscribe(aim, &EnemyAimLine::OnLock);
-    shooter.onProjectile.Subscribe(aim, &EnemyAimLine::OnShoot);
-    enemy.agent.onDeath.Subscribe(aim, &EnemyAimLine::Hide);
-    enemy.PlayOn(shooter.onLock, enemy_clip::WindUp);
-    enemy.SoundOn(shooter.onAim, "enemy/aim_warning");
-    enemy.SoundOn(shooter.onLock, "enemy/aim_lock");
-}
-
 }  // namespace
+
+void WiredEnemy::PlayOn(Signal<>& hook, Symbol clip) const {
+    hook.Subscribe(animator, [&target = animator, clip] { target.Play(clip); });
+}
+
+void WiredEnemy::SoundOn(Signal<>& hook, AudioClip sound, float volume) const {
+    hook.Subscribe(agent, [sound, volume] { PlaySound(sound, volume); });
+}
 
 void WireEnemy(Agent& agent, const EnemyTemplate& look, const EnemyRig& rig, Animations clips) {
     SceneObject& root = agent.Object();
-    const Enemy enemy{root,
-                      agent,
-                      look,
-                      rig,
-                      root.Add<Animator>(std::move(clips)),
-                      root.Add<Relay>(),
-                      root.Add<RandomBallColor>(),
-                      root.Add<EnemyFeedback>()};
+    const WiredEnemy enemy{root,
+                           agent,
+                           look,
+                           rig,
+                           root.Add<Animator>(std::move(clips)),
+                           root.Add<Relay>(),
+                           root.Add<RandomBallColor>(),
+                           root.Add<EnemyFeedback>()};
 
     enemy.relay.agent = &agent;
     enemy.relay.visual = rig.visual;
@@ -260,20 +167,20 @@ void WireEnemy(Agent& agent, const EnemyTemplate& look, const EnemyRig& rig, Ani
     enemy.colors.extraMonsterParts = rig.limbs;
     // Short, or steady fire would keep it white.
     enemy.colors.hitFlashDuration = 0.1f;
-    enemy.colors.frozenFresnelPower = 1.8f;
+    enemy.colors.frozenFresnelPower = 1.7f;
+    enemy.colors.lightningFresnelPower = 1;
 
     enemy.feedback.agent = &agent;
     enemy.feedback.color = look.color;
     enemy.feedback.lootHalo = rig.lootHalo;
+    enemy.feedback.ice = rig.ice;
 
     WireLifeAndDeath(enemy);
     WireHits(enemy);
     WireShield(enemy);
     WireElements(enemy);
     WireEyesAndShadow(enemy);
-    WireBounce(enemy);
-    if (look.isCrusher) WireCrusher(enemy);
-    if (look.muzzle) WireShooter(enemy);
+    WireBehaviors(enemy);
 }
 
 }  // namespace quenvald
