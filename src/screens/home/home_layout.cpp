@@ -95,7 +95,8 @@ MilestoneRewardChestUI& AddMilestoneChest(SceneObject& root) {
     view.openChest = "chests/gold_open";
     view.text = &kit::AddLabel(parts.root, "Objective", kit::Style::Small.Sized(kit::SmallestText));
     view.text->style.wrap = true;
-    view.text->Transform().Place(Anchor::Bottom, {0, -ShortcutNoteSize.y}, ShortcutNoteSize);
+    view.text->style.verticalAlignment = VerticalTextAlignment::Top;
+    view.text->Transform().Place(Anchor::Bottom, {0, -ShortcutNoteSize.y - 2}, ShortcutNoteSize);
     view.notification = &AddNotification(parts.root);
     return view;
 }

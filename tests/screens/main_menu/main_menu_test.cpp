@@ -1,6 +1,11 @@
 #include "framework/context/scene_names.h"
+#include "progression/chapters/chapter_registry.h"
+#include "progression/gear/gear_registry.h"
 #include "screens/main_menu/main_context.h"
 #include "screens/navigation/menu_controller.h"
+#include "screens/navigation/menu_navigator_controller.h"
+#include "screens/navigation/nav_bar.h"
+#include "screens/navigation/paged_menu_view_controller.h"
 #include "support/menu_test.h"
 
 namespace quenvald {
@@ -38,6 +43,70 @@ TEST_F(MainMenuTest, ItReopensWhereItWasLeftUntilTheGameIsQuit) {
         "TowerNav//Caption");
     EXPECT_TRUE(FindComponent<MainContext>()->gearMenuController->GetViewControllers().back()->IsShown());
     Play("restart\nwait 1\nexpect CampaignTab");
+}
+
+TEST_F(MainMenuTest, ASwipeMovesTheHighlightTheFocusAndTheCounters) {
+    StartAs(Player::Middling);
+    EXPECT_EQ(audio.Music().clip, AudioClip("music/menu"));
+    const MainContext& menu = *FindComponent<MainContext>();
+    std::string heard;
+    menu.towerMenuController->OnUnfocused.Subscribe(*this, [&] { heard += "left "; });
+    menu.heroMenuController->OnFocused.Subscribe(*this, [&] { heard += "page "; });
+    menu.heroMenuController->GetViewControllers().front()->OnFocused.Subscribe(*this, [&] { heard += "tab"; });
+
+    // From the tower's picture, which is a button.
+    Play("drag 0.7 0.5 0.2 0.5\nwait 1\nexpect HeroTab\nexpect-no Counters/Energy");
+    EXPECT_EQ(heard, "left page tab");
+    const MenuNavigatorController& bar = *menu.menuNavigator;
+    EXPECT_NEAR(bar.navBar->overlayTransform->WorldRect().Centre().x, bar.buttons[3]->center->WorldRect().Centre().x,
+                1);
+    for (const NavButton* button : bar.buttons) {
+        EXPECT_EQ(button->IsSelected(), button == bar.buttons[3]);
+    }
+
+    Open("TowerNav", "AdventureTab");
+    Play("expect Counters/Apples\nexpect-no Home\ntap Counters/Hard\nwait 1\nexpect ShopNav//Caption");
+    EXPECT_EQ(menu.pagedMenuViewController->CurrentMenuController(), menu.shopMenuController);
+}
+
+TEST_F(MainMenuTest, BadgesFollowTheRegistriesAndWaitForTheirFeature) {
+    StartAs(Player::New);
+    const auto badged = [&] {
+        std::string names;
+        for (const std::string name : {"ShopNav", "EventsNav", "TowerNav", "HeroNav", "GearNav"}) {
+            if (Sees(name + "//Notification")) names += name + " ";
+        }
+        return names;
+    };
+    const auto expectAfterAMoment = [&](const char* names) {
+        Wait(0.5f);
+        EXPECT_EQ(badged(), names);
+    };
+
+    // A full basket of apples, a key and coins for a talent all lead to something that is still locked.
+    Wallet().GrantCurrencies({{"key", 5}, {"soft", 100000}, {"hero_tokens", 100}});
+    expectAfterAMoment("HeroNav ");
+    Wallet().SetHasUnlockedAdventure(true);
+    expectAfterAMoment("TowerNav HeroNav ");
+    Wallet().Consume("goldenapples", 1);
+    Service<GearRegistry>().AddGear(*Catalog().GetGearById("cloak_armor_1"), 1);
+    expectAfterAMoment("HeroNav GearNav ");
+    Service<ChapterRegistry>().CompleteChapter();
+    expectAfterAMoment("ShopNav HeroNav GearNav ");
+}
+
+TEST_F(MainMenuTest, AnInterruptedRunIsResumedWithoutPayingAgain) {
+    StartAs(Player::Middling);
+    Play("tap Play\nwait 0.5\nexpect-scene Campaign");
+    Quit();
+    PlayerSave_0_5 save = Saved();
+    save.gameSession.isActive = true;
+    save.gameSession.hp = save.gameSession.maxHp = 100;
+    ASSERT_FALSE(DataFolder(files).Replace("save.json", WriteSaveText(save)));
+
+    Start();
+    Play("wait 1\nexpect-scene Campaign");
+    EXPECT_EQ(Balance("energy"), 37);
 }
 
 }  // namespace
