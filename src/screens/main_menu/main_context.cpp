@@ -10,6 +10,7 @@
 #include "progression/catalog/endless_floor_data.h"
 #include "progression/chapters/chapter_registry.h"
 #include "progression/wallet/player_registry.h"
+#include "screens/home/home_controller.h"
 #include "screens/navigation/menu_controller.h"
 #include "screens/navigation/menu_navigator_controller.h"
 #include "screens/navigation/paged_menu_view_controller.h"
@@ -74,6 +75,13 @@ void MainContext::OnConsumeAdventureSuccess() {
 
 void MainContext::OnSettings() {
     settingsController->Show();
+}
+
+// The wallet does not announce what the refill clock adds, but prices and a badge depend on it.
+void MainContext::OnRefilled() {
+    homeController->Refresh();
+    refillRefillableController->Refresh();
+    menuNavigator->Refresh();
 }
 
 void MainContext::OnRefillablePressed(const RefillableData& refillable) {

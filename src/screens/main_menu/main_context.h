@@ -64,6 +64,7 @@ private:
 
     // The wallet and the settings
     void OnSettings();
+    void OnRefilled();
     void OnRefillablePressed(const RefillableData& refillable);
     void OnAddMoreCurrency(const CurrencyTypeData& currency);
 

@@ -101,6 +101,7 @@ void MainContext::ConstructPopUpsAndClocks(const MenuServices& s) {
 // Subscriptions end with the context, also those to services.
 void MainContext::SubscribeToRequests(const MenuServices& s) {
     homeController->OnSettings.Subscribe(*this, &MainContext::OnSettings);
+    s.refills.OnChanged.Subscribe(*this, &MainContext::OnRefilled);
     s.currencyBar.OnRefillablePressed.Subscribe(*this, &MainContext::OnRefillablePressed);
     s.currencyBar.OnAddMoreCurrency.Subscribe(*this, &MainContext::OnAddMoreCurrency);
     s.notEnoughCurrency.OnAddMoreCurrency.Subscribe(*this, &MainContext::OnAddMoreCurrency);

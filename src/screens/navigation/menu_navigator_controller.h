@@ -60,6 +60,7 @@ public:
 
 private:
     void OnInitialized() override;
+    void OnRefresh() override { RefreshNotifications(); }
     void OnDestroyed() override;
 
     void OnButtonClicked(NavButton& button);

@@ -20,7 +20,6 @@ void RefillRefillableController::Construct(PlayerRegistry& playerRegistry, const
 void RefillRefillableController::OnInitialized() {
     closeView->onClick.Subscribe(*this, &RefillRefillableController::Hide);
     purchaseButton->OnButtonClicked.Subscribe(*this, &RefillRefillableController::Buy);
-    // The clock goes on refilling behind the pop-up, and the price shown is the one that Buy will charge.
     _playerRegistry->OnChanged.Subscribe(*this, &RefillRefillableController::Refresh);
 }
 

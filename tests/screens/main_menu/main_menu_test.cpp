@@ -93,6 +93,8 @@ TEST_F(MainMenuTest, BadgesFollowTheRegistriesAndWaitForTheirFeature) {
     expectAfterAMoment("HeroNav GearNav ");
     Service<ChapterRegistry>().CompleteChapter();
     expectAfterAMoment("ShopNav HeroNav GearNav ");
+    Play("clock 1801");
+    expectAfterAMoment("ShopNav TowerNav HeroNav GearNav ");
 }
 
 TEST_F(MainMenuTest, AnInterruptedRunIsResumedWithoutPayingAgain) {
