@@ -16,6 +16,7 @@
 #include "run/enemies/templates/enemy_looks.h"
 #include "run/hero/hero.h"
 #include "run/hero/hero_layout.h"
+#include "run/scene/fight_pictures.h"
 #include "run/time/slow_motion_controller.h"
 #include "run/ultimate/ultimate_button_layout.h"
 
@@ -79,6 +80,7 @@ RunScene AddRunScene(SceneObject& root, BaseGameContext& context) {
     const Database& database = *FindComponent<ServiceLocator>()->Resolve<Database>();
     const DatabaseConfig& catalog = database.Current();
     Layers::SetUpContacts();
+    PrewarmFightPictures(context.mode);
 
     context.mainSceneName = SceneNames::MainMenu;
     context.gameData = &catalog.gameData;
