@@ -21,7 +21,8 @@ constexpr float MaxArea = 3'000'000;
 // A small gradient stretched across the screen gains nothing from more pixels.
 constexpr float MaxEnlargement = 8;
 
-constexpr std::size_t LeastByteBudget = std::size_t{48} << 20;
+// Starting afresh is a hitch, so all that a whole run shows has to fit.
+constexpr std::size_t LeastByteBudget = std::size_t{128} << 20;
 
 float LargestScale(Vec2 naturalSize) {
     return std::min(MaxSide / std::max(naturalSize.x, naturalSize.y),

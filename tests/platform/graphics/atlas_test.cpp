@@ -103,7 +103,7 @@ TEST_F(AtlasTest, BitmapsNeverOverlapOrLeaveTheirPage) {
 TEST_F(AtlasTest, WhatPilesUpIsDroppedButWhatOneFrameNeedsIsNot) {
     const auto drawMoreThanTheBudget = [this] {
         atlas.BeginFrame(App().screen);
-        for (std::uint64_t key = 0; key < 4; ++key) {
+        for (std::uint64_t key = 0; key < 10; ++key) {
             if (!atlas.FindGlyph(key)) atlas.AddGlyph(key, Bitmap(2000, 1700));
         }
         atlas.EndFrame();
