@@ -1,5 +1,7 @@
 #include "framework/sound/feedback.h"
+#include "platform/animation/animator.h"
 #include "run/backdrop/backdrop_layout.h"
+#include "run/camera/camera_transition_controller.h"
 #include "run/camera/perf_monitor.h"
 #include "run/context/game_context.h"
 #include "run/scene/run_scene.h"
@@ -9,6 +11,27 @@ namespace {
 
 // Seconds in which loading may still weigh on the frame rate.
 constexpr int PerfMonitorStartDelay = 3;
+
+// The camera leans in for a moment when a stage is won, and stays there when the chapter is. It stays within
+// the few percent by which a picture can grow without being rasterised again. On a slow device it keeps still.
+void AddCameraMoves(SceneObject& dolly, GameContext& context) {
+    static const Animations clips =
+        MakeAnimations({.clips = {
+                            AnimationClip("Still"),
+                            AnimationClip("StageWon").Move("", {{0, {}}, {0.3f, {0, -10, 30}}, {1, {}}}),
+                            AnimationClip("ChapterWon").Move("", {{0, {}}, {1.5f, {0, -10, 30}}}),
+                        }});
+    dolly.Add<Animator>(clips);
+
+    auto& moves = dolly.Add<CameraTransitionController>();
+    moves.perfMonitor = context.perfMonitor;
+    using enum PerfMonitor::FPSDropThreshold;
+    for (const auto threshold : {FPS30, FPS20, FPS10}) {
+        moves.fpsThesholdTransitionPairs.Add(threshold, "Still");
+    }
+    context.onStageComplete.Subscribe(moves, [&moves] { moves.BeginTransition("StageWon"); });
+    context.onChapterComplete.Subscribe(moves, [&moves] { moves.BeginTransition("ChapterWon"); });
+}
 
 }  // namespace
 
@@ -20,6 +43,7 @@ void BuildCampaignScene(SceneObject& root) {
 
     context.perfMonitor = &context.Object().Add<PerfMonitor>();
     context.perfMonitor->fpsTrackingStartDelay = PerfMonitorStartDelay;
+    AddCameraMoves(scene.cameraDolly, context);
 
     const CampaignViews views = BuildCampaignViews(root, scene.viewSources);
     ConnectViews(views, context);

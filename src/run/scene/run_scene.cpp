@@ -36,18 +36,21 @@ private:
     BaseGameContext& _context;
 };
 
-CameraShakeController& AddCamera(SceneObject& root) {
+// The fit moves the rig, the camera's clips move the dolly on it, and shakes move the camera on that.
+SceneObject& AddCameraDolly(SceneObject& root) {
     SceneObject& rig = root.AddChild("CameraRig");
+    SceneObject& dolly = rig.AddChild("Dolly");
     rig.SetPosition({Arena::Width / 2, 0, 0});
 
-    auto& camera = rig.AddChild("Camera").Add<Camera>();
+    auto& camera = dolly.AddChild("Camera").Add<Camera>();
     camera.backgroundColor = SkyColor;
     camera.Object().Add<UICanvasCamera>().cameraObject = &camera;
 
     auto& fit = rig.Add<CameraAutoScale>();
     fit.referenceWidth = Arena::Width;
     fit.floorShareOfScreen = Arena::FloorShareOfScreen;
-    return rig.Add<CameraShakeController>();
+    rig.Add<CameraShakeController>();
+    return dolly;
 }
 
 void AddMusic(SceneObject& root) {
@@ -88,12 +91,12 @@ RunScene AddRunScene(SceneObject& root, BaseGameContext& context) {
     context.slowMotionController = &context.Object().Add<SlowMotionController>();
     context.stageLayoutScriptableList = &context.Object().Add<StageLayoutScriptableList>();
 
-    CameraShakeController& cameraShake = AddCamera(root);
+    SceneObject& cameraDolly = AddCameraDolly(root);
     const EnemySystems enemies = AddFighters(root, context);
     AddMusic(root);
 
     const RunViewSources viewSources{*context.hero, enemies.spawner, enemies.agentManager, database};
-    return {root, catalog, context, cameraShake, enemies, viewSources};
+    return {root, catalog, context, cameraDolly, enemies, viewSources};
 }
 
 void FinishRunScene(const RunScene& scene, const RunViews& views) {

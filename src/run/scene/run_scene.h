@@ -6,7 +6,6 @@
 namespace quenvald {
 
 class BaseGameContext;
-class CameraShakeController;
 class DatabaseConfig;
 
 // What both kinds of run have in their scene, for the builders that add to it. The hero and the managers are in the
@@ -15,7 +14,7 @@ struct RunScene {
     SceneObject& root;
     const DatabaseConfig& catalog;
     BaseGameContext& context;
-    CameraShakeController& cameraShake;
+    SceneObject& cameraDolly;
     EnemySystems enemies;
     RunViewSources viewSources;
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/graphics/camera.h"
 #include "platform/time/time.h"
 #include "progression/catalog/chapter_data.h"
 #include "progression/catalog/game_data.h"
@@ -302,6 +303,21 @@ TEST_F(CampaignRunTest, ASavedRunThatNoLongerFitsIsEndedAndPaidOut) {
     EXPECT_TRUE(IsInMenu());
     EXPECT_EQ(Belongings(), expected);
     EXPECT_FALSE(Service<GameSessionRegistry>().HasActiveSession());
+}
+
+TEST_F(CampaignRunTest, TheCameraLeansInOnAWinUnlessTheDeviceIsSlow) {
+    StartRun();
+    const float distance = Camera::Main()->Object().Position().z;
+    Campaign().SkipStage();
+    Wait(0.3f);
+    EXPECT_GT(Camera::Main()->Object().Position().z, distance);
+
+    // Twenty-five frames to a second of the game.
+    Time::SetScale(2.4f);
+    Wait(6);
+    Campaign().SkipStage();
+    Step(8);
+    EXPECT_FLOAT_EQ(Camera::Main()->Object().Position().z, distance);
 }
 
 TEST_F(CampaignRunTest, AChoiceCanBeRerolledOnce) {
