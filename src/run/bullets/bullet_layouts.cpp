@@ -138,7 +138,7 @@ void BulletTemplate::Build(SceneObject& root) const {
 TrailRenderer& BulletTemplate::AddTrail(SceneObject& root) const {
     auto& trail = root.Add<TrailRenderer>(
         trailSeconds, RibbonStyle{.width = trailWidth, .endScale = 0.2f, .color = trailColor, .endTint = Transparent});
-    trail.segments = 2;
+    trail.segments = 1;
     trail.sortingLayer = SortingLayers::Bullets;
     trail.sortingOrder = TrailOrder;
     root.Add<ClearTrailOnDeactivate>().trail = &trail;
