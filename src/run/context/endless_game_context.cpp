@@ -13,6 +13,7 @@
 #include "run/context/agent_pools.h"
 #include "run/context/game_context_constants.h"
 #include "run/enemies/agent_manager.h"
+#include "run/enemies/templates/enemy_looks.h"
 #include "run/hero/hero.h"
 #include "run/hud/hp_bar_controller.h"
 #include "run/hud/pause_button_controller.h"
@@ -91,6 +92,7 @@ void EndlessGameContext::InitializeFloor() {
     const DatabaseConfig& catalog = database->Current();
     _waves.emplace(*_floorData, catalog.chapters);
     PopulateAgentPools(agentManager->PoolGroup(), _waves->Sources());
+    PrewarmEnemyPictures({&gameData->adventureData->abilityAgentData->data, 1});
     agentManager->abilityAgentHp = IntVec2{_floorData->abilityHpMin, _floorData->abilityHpMax};
     SetGameSimulationSpeed(_floorData->simSpeed);
     endlessRewardController->SetLootTable(*catalog.assetManager.GetAsset<LootTableData>(_floorData->lootTable));

@@ -7,6 +7,7 @@
 #include "progression/chapters/chapter_registry.h"
 #include "progression/events/progression_events.h"
 #include "run/context/game_context.h"
+#include "run/context/game_context_constants.h"
 #include "run/hero/hero.h"
 #include "run/hud/hp_bar_controller.h"
 #include "run/hud/pause_button_controller.h"
@@ -34,9 +35,10 @@ void GameContext::WireCampaignViews() {
     abilitySelectorController->Hide();
 
     gameOverController->OnWatchAd.Subscribe(
-        *this, [this] { OfferDoubleReward(*gameOverController, AdContext::DoubleRewardGameOver); });
-    chapterCompleteController->OnWatchAd.Subscribe(
-        *this, [this] { OfferDoubleReward(*chapterCompleteController, AdContext::DoubleRewardChapterComplete); });
+        *this, [this] { OfferDoubleReward(*gameOverController, GameContextConstants::AdContextGameOver); });
+    chapterCompleteController->OnWatchAd.Subscribe(*this, [this] {
+        OfferDoubleReward(*chapterCompleteController, GameContextConstants::AdContextChapterComplete);
+    });
 }
 
 void GameContext::RegisterStates() {
