@@ -10,7 +10,7 @@
 namespace quenvald {
 
 void AdventureData::Read(RecordReader& in) {
-    in.Field("abilityAgentData", abilityAgentData);
+    in.Field("abilityAgentData", abilityAgentData).Required();
     in.Field("abilityBallProgressionRateSpawning", abilityBallProgressionRateSpawning).Above(0);
     in.Field("delayWhenMaxAgentsReached", delayWhenMaxAgentsReached).Above(0);
     in.Field("reviveData", reviveData);
