@@ -18,8 +18,8 @@ void Ui::LayOut() {
 void Ui::Draw(DrawList& list) const {
     const float pixelsPerUnit = App().screen.PixelsPerCanvasUnit();
     const Affine toPixels = Affine::From(Vec2(0), 0, Vec2(pixelsPerUnit));
-    const UiSurvey survey = Survey();
-    for (const UiSurvey::Entry& entry : survey.Entries()) {
+    TakeSurvey(_drawn);
+    for (const UiSurvey::Entry& entry : _drawn.Entries()) {
         if (!entry.graphic) continue;
         const Color color = entry.graphic->color.WithAlpha(entry.graphic->color.a * entry.alpha);
         if (color.a <= 0) continue;
@@ -31,15 +31,21 @@ void Ui::Draw(DrawList& list) const {
 }
 
 UiSurvey Ui::Survey() const {
-    return {RootCanvases(), {Vec2(0), App().screen.CanvasSize()}};
+    UiSurvey survey;
+    TakeSurvey(survey);
+    return survey;
 }
 
-std::vector<Canvas*> Ui::RootCanvases() const {
-    std::vector<Canvas*> roots;
-    _canvases.ForEach([&](Canvas& canvas) {
-        if (canvas.IsRoot()) roots.push_back(&canvas);
+const std::vector<Canvas*>& Ui::RootCanvases() const {
+    _roots.clear();
+    _canvases.ForEach([this](Canvas& canvas) {
+        if (canvas.IsRoot()) _roots.push_back(&canvas);
     });
-    return roots;
+    return _roots;
+}
+
+void Ui::TakeSurvey(UiSurvey& survey) const {
+    survey.Take(RootCanvases(), {Vec2(0), App().screen.CanvasSize()});
 }
 
 }  // namespace quenvald

@@ -23,11 +23,15 @@ public:
 private:
     friend class Canvas;
 
-    std::vector<Canvas*> RootCanvases() const;
+    const std::vector<Canvas*>& RootCanvases() const;
+    void TakeSurvey(UiSurvey& survey) const;
 
     // A walk may tidy it up.
     mutable Roster<Canvas> _canvases;
     PointerDispatcher _dispatcher;
+    // Kept only so that a frame allocates nothing.
+    mutable std::vector<Canvas*> _roots;
+    mutable UiSurvey _drawn;
 };
 
 }  // namespace quenvald

@@ -21,37 +21,20 @@ T* IfRunning(const Handle<T>& handle) {
 // Walks the canvases and files each element under the canvas that sorts it.
 class Collector final {
 public:
-    explicit Collector(const Rect& screen) : _screen(screen) {}
+    Collector(std::vector<Entry>& entries, const Rect& screen) : _entries(entries), _screen(screen) {}
 
     void AddRoot(const Canvas& root) { Visit(root.Object(), {NewLayer(root), _screen}, &root); }
 
-    std::vector<Entry> InDrawingOrder() {
-        std::ranges::stable_sort(_layers, {}, &Layer::order);
-        std::vector<Entry> entries;
-        for (const Layer& layer : _layers) {
-            entries.insert(entries.end(), layer.entries.begin(), layer.entries.end());
-        }
-        return entries;
-    }
-
 private:
-    struct Layer {
-        int order = 0;
-        std::vector<Entry> entries;
-    };
-
     struct Inherited {
-        std::size_t layer = 0;
+        UiSurvey::Turn turn;
         Rect clip;
         float alpha = 1;
         bool groupsBlockTaps = true;
         bool canvasTakesTaps = true;
     };
 
-    std::size_t NewLayer(const Canvas& canvas) {
-        _layers.push_back({canvas.sortingOrder});
-        return _layers.size() - 1;
-    }
+    UiSurvey::Turn NewLayer(const Canvas& canvas) { return {canvas.sortingOrder, _layerCount++}; }
 
     void Visit(const SceneObject& object, Inherited state, const Canvas* root) {
         if (auto* element = object.Find<RectTransform>()) {
@@ -70,7 +53,7 @@ private:
             const auto* raycaster = element.Object().Find<Raycaster>();
             state.canvasTakesTaps = raycaster && raycaster->IsActiveAndEnabled();
             if (canvas->overrideSorting) {
-                state.layer = NewLayer(*canvas);
+                state.turn = NewLayer(*canvas);
                 state.clip = _screen;
             }
         }
@@ -93,21 +76,24 @@ private:
         if (element.Object().ToWorld().Determinant() == 0) return;
         if (!Overhang.Grow(element.WorldRect()).Overlaps(state.clip)) return;
         const bool takesTaps = wantsTaps && state.groupsBlockTaps && state.canvasTakesTaps;
-        _layers[state.layer].entries.push_back({&element, graphic, state.clip, state.alpha, takesTaps});
+        const UiSurvey::Turn turn{state.turn.order, state.turn.layer, _entries.size()};
+        _entries.push_back({&element, graphic, state.clip, state.alpha, takesTaps, turn});
     }
 
+    std::vector<Entry>& _entries;
     Rect _screen;
-    std::vector<Layer> _layers;
+    int _layerCount = 0;
 };
 
 }  // namespace
 
-UiSurvey::UiSurvey(std::span<Canvas* const> rootCanvases, const Rect& screen) {
-    Collector collector(screen);
+void UiSurvey::Take(std::span<Canvas* const> rootCanvases, const Rect& screen) {
+    _entries.clear();
+    Collector collector(_entries, screen);
     for (const Canvas* root : rootCanvases) {
         collector.AddRoot(*root);
     }
-    _entries = collector.InDrawingOrder();
+    std::ranges::sort(_entries, {}, &Entry::turn);
 }
 
 }  // namespace quenvald

@@ -20,6 +20,15 @@ struct TapTarget {
 // screen's lower left. A survey is good until the next frame runs.
 class UiSurvey final {
 public:
+    // By its canvas's sorting order, then by canvas, then by its place in the tree.
+    struct Turn {
+        int order = 0;
+        int layer = 0;
+        std::size_t arrival = 0;
+
+        auto operator<=>(const Turn&) const = default;
+    };
+
     struct Entry {
         RectTransform* element = nullptr;
         // Null for a control that has no picture of its own.
@@ -28,9 +37,11 @@ public:
         // That of the groups above it.
         float alpha = 1;
         bool takesTaps = false;
+        Turn turn;
     };
 
-    UiSurvey(std::span<Canvas* const> rootCanvases, const Rect& screen);
+    // Replaces what it held, in the same memory.
+    void Take(std::span<Canvas* const> rootCanvases, const Rect& screen);
 
     // From back to front.
     const std::vector<Entry>& Entries() const { return _entries; }
