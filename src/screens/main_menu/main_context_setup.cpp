@@ -4,6 +4,7 @@
 #include "framework/localization/localization_manager.h"
 #include "framework/network_time/network_time_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "platform/ui/paged_menu.h"
 #include "progression/chapters/chapter_registry.h"
 #include "progression/gear/gear_registry.h"
 #include "progression/quests/daily_quest_registry.h"
@@ -17,8 +18,12 @@
 #include "progression/talents/talent_registry.h"
 #include "progression/views/not_enough_currency_controller.h"
 #include "progression/wallet/player_registry.h"
+#include "run/hero/hero_visual_controller.h"
 #include "run/session/game_session_registry.h"
+#include "screens/adventure/adventure_controller.h"
 #include "screens/announcement/announcement_controller.h"
+#include "screens/character/character_controller.h"
+#include "screens/character/hero_selection_controller.h"
 #include "screens/home/home_controller.h"
 #include "screens/main_menu/main_context.h"
 #include "screens/navigation/menu_controller.h"
@@ -26,6 +31,7 @@
 #include "screens/navigation/paged_menu_view_controller.h"
 #include "screens/refill/refill_refillable_controller.h"
 #include "screens/settings/settings_controller.h"
+#include "screens/talents/talent_controller.h"
 
 namespace quenvald {
 
@@ -48,6 +54,10 @@ void MainContext::OnContextInitialized() {
 
     // A run that was cut short has been paid for.
     if (Service<GameSessionRegistry>().HasActiveSession()) LoadScene(gameSceneName);
+
+    for (HeroVisualController* figure : pagedMenu->Object().FindAllInChildren<HeroVisualController>()) {
+        figure->Construct(s.database, s.gear, s.player);
+    }
 }
 
 MenuServices MainContext::ResolveServices() const {
@@ -76,7 +86,10 @@ MenuServices MainContext::ResolveServices() const {
 void MainContext::SubscribeToNavigation() {
     homeController->OnPlay.Subscribe(*this, &MainContext::OnPlay);
     homeController->OnGoTo.Subscribe(*this, &MainContext::OnGoTo);
+    adventureController->OnPlay.Subscribe(*this, &MainContext::OnPlayEndless);
 
+    talentController->OnTalentRolled.Subscribe(*this, &MainContext::OnTalentRolled);
+    talentController->OnTalentAcquired.Subscribe(*this, &MainContext::OnTalentAcquired);
     menuNavigator->OnButtonSelected.Subscribe(*this, &MainContext::OnMenuNavigatorButtonSelected);
 }
 
@@ -84,8 +97,11 @@ void MainContext::ConstructScreens(const MenuServices& s) {
     pagedMenuViewController->Construct();
     menuNavigator->Construct(s.player, s.gear, s.chapters, s.talents, s.quests, s.seasons, s.database, s.unlocks);
 
+    characterController->Construct(s.player, s.gear, s.database, s.events, *heroVisualController, s.localizer);
     homeController->Construct(s.player, s.chapters, s.quests, s.seasons, s.database, s.unlocks, s.localizer,
                               s.networkTime);
+    adventureController->Construct(s.player, s.events, s.database, s.unlocks, s.localizer);
+    talentController->Construct(s.player, s.talents, s.chapters, s.database, s.events, s.unlocks, s.localizer);
 }
 
 void MainContext::ConstructPopUpsAndClocks(const MenuServices& s) {

@@ -8,7 +8,10 @@
 #include "platform/ui/paged_menu.h"
 #include "progression/refills/refill_manager.h"
 #include "progression/seasons/season_manager.h"
+#include "run/hero/hero_visual_controller.h"
+#include "screens/adventure/adventure_layout.h"
 #include "screens/announcement/announcement_layout.h"
+#include "screens/character/character_layout.h"
 #include "screens/home/home_layout.h"
 #include "screens/main_menu/main_context.h"
 #include "screens/navigation/menu_controller.h"
@@ -17,6 +20,7 @@
 #include "screens/navigation/paged_menu_view_controller.h"
 #include "screens/refill/refill_layout.h"
 #include "screens/settings/settings_layout.h"
+#include "screens/talents/talent_layout.h"
 #include "screens/tooltips/tooltip_layouts.h"
 
 namespace quenvald {
@@ -62,7 +66,7 @@ void AddTowerPage(Site& site) {
     site.menuNavigator->campaignNotification =
         &AddPageTab(page, *site.homeController, "CampaignTab", "nav/tower", "UI_Tab_Campaign");
 
-    site.adventureController = &AddEmptyScreen(page.tabArea, "Adventure");
+    site.adventureController = &AddAdventureScreen(page.tabArea, site.catalog);
     site.menuNavigator->adventureNotification =
         &AddPageTab(page, *site.adventureController, "AdventureTab", "nav/adventure", "UI_Tab_Adventure");
 }
@@ -71,11 +75,12 @@ void AddHeroPage(Site& site) {
     const MenuPage page = AddTabbedPage(*site.pagedMenu, "HeroPage");
     site.heroMenuController = &page.controller;
 
-    site.characterController = &AddEmptyScreen(page.tabArea, "Character");
+    site.characterController = &AddCharacterScreen(page.tabArea, site.popUps, site.catalog);
+    site.heroVisualController = site.characterController->Object().FindInChildren<HeroVisualController>();
     site.menuNavigator->characterNotification =
         &AddPageTab(page, *site.characterController, "HeroTab", "nav/hero", "UI_Tab_Hero");
 
-    site.heroSelectionController = &AddEmptyScreen(page.tabArea, "HeroSelection");
+    site.heroSelectionController = &AddHeroSelectionScreen(page.tabArea, site.catalog);
     AddPageTab(page, *site.heroSelectionController, "RosterTab", "nav/roster", "UI_Tab_Roster");
 }
 
@@ -87,7 +92,7 @@ void AddGearPage(Site& site) {
     site.menuNavigator->inventoryNotification =
         &AddPageTab(page, *site.equipmentController, "EquipmentTab", "nav/gear", "UI_Tab_Equipment");
 
-    site.talentController = &AddEmptyScreen(page.tabArea, "Talents");
+    site.talentController = &AddTalentScreen(page.tabArea, site.catalog);
     site.menuNavigator->talentNotification =
         &AddPageTab(page, *site.talentController, "TalentsTab", "nav/talents", "UI_Tab_Talents");
 }

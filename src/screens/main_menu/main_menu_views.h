@@ -2,7 +2,11 @@
 
 namespace quenvald {
 
+class AdventureController;
 class AnnouncementController;
+class CharacterController;
+class HeroSelectionController;
+class HeroVisualController;
 class HomeController;
 class MenuController;
 class MenuNavigatorController;
@@ -12,6 +16,7 @@ class RefillManager;
 class RefillRefillableController;
 class SeasonManager;
 class SettingsController;
+class TalentController;
 class UIViewController;
 
 // Everything in the main menu's scene that its context puts to work. The layout fills it in.
@@ -33,16 +38,18 @@ struct MainMenuViews {
     AnnouncementController* announcementController = nullptr;
     RefillRefillableController* refillRefillableController = nullptr;
 
-    UIViewController* adventureController = nullptr;
+    AdventureController* adventureController = nullptr;
 
     MenuController* heroMenuController = nullptr;
-    UIViewController* characterController = nullptr;
-    UIViewController* heroSelectionController = nullptr;
+    CharacterController* characterController = nullptr;
+    HeroSelectionController* heroSelectionController = nullptr;
+    // The figure on the hero's screen.
+    HeroVisualController* heroVisualController = nullptr;
 
     MenuController* gearMenuController = nullptr;
     UIViewController* equipmentController = nullptr;
 
-    UIViewController* talentController = nullptr;
+    TalentController* talentController = nullptr;
 
     // The clocks that run only in the menu.
     RefillManager* refillManager = nullptr;
