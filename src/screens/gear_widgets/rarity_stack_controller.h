@@ -14,7 +14,7 @@ class LocalizationManager;
 class RarityData;
 
 // One rung of the rarity ladder.
-class RarityStackItemController final : public Component {
+class RarityStackItemController final : public UiComponent {
 public:
     // For the layout to draw the two looks.
     Signal<> onSelected;

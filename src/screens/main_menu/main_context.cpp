@@ -10,6 +10,7 @@
 #include "progression/catalog/endless_floor_data.h"
 #include "progression/chapters/chapter_registry.h"
 #include "progression/wallet/player_registry.h"
+#include "screens/gear_details/equipment_stats_controller.h"
 #include "screens/home/home_controller.h"
 #include "screens/navigation/menu_controller.h"
 #include "screens/navigation/menu_navigator_controller.h"
@@ -71,6 +72,14 @@ void MainContext::OnConsumeTowerSuccess() {
 
 void MainContext::OnConsumeAdventureSuccess() {
     LoadScene(endlessGameScene);
+}
+
+void MainContext::OnOpenGearDetails(IGearProfile& stack) {
+    equipmentStatsController->Show(&stack);
+}
+
+void MainContext::OnEquipmentControllerUnfocus() {
+    equipmentStatsController->Hide();
 }
 
 void MainContext::OnSettings() {

@@ -6,6 +6,7 @@
 
 #include "framework/context/context.h"
 #include "progression/catalog/menu.h"
+#include "progression/profile/profiles.h"
 #include "progression/views/currency_controller.h"
 #include "screens/main_menu/main_menu_views.h"
 #include "screens/main_menu/menu_services.h"
@@ -61,6 +62,10 @@ private:
     void OnPlayEndless();
     void OnConsumeTowerSuccess();
     void OnConsumeAdventureSuccess();
+
+    // Gear
+    void OnOpenGearDetails(IGearProfile& stack);
+    void OnEquipmentControllerUnfocus();
 
     // The wallet and the settings
     void OnSettings();

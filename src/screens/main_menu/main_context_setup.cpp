@@ -24,6 +24,9 @@
 #include "screens/announcement/announcement_controller.h"
 #include "screens/character/character_controller.h"
 #include "screens/character/hero_selection_controller.h"
+#include "screens/equipment/equipment_controller.h"
+#include "screens/gear_celebration/gear_celebration_controller.h"
+#include "screens/gear_details/equipment_stats_controller.h"
 #include "screens/home/home_controller.h"
 #include "screens/main_menu/main_context.h"
 #include "screens/navigation/menu_controller.h"
@@ -102,11 +105,14 @@ void MainContext::ConstructScreens(const MenuServices& s) {
                               s.networkTime);
     adventureController->Construct(s.player, s.events, s.database, s.unlocks, s.localizer);
     talentController->Construct(s.player, s.talents, s.chapters, s.database, s.events, s.unlocks, s.localizer);
+    equipmentController->Construct(s.player, s.gear, s.chapters, s.database, s.events, s.unlocks, s.localizer);
 }
 
 void MainContext::ConstructPopUpsAndClocks(const MenuServices& s) {
     refillManager->Construct(s.player, s.refills, s.database);
 
+    equipmentStatsController->Construct(s.player, s.gear, s.database, s.events, s.localizer);
+    gearCelebrationController->Construct(s.gear, s.localizer);
     settingsController->Construct(s.sound);
     announcementController->Construct(s.rewards, s.database);
     refillRefillableController->Construct(s.player, s.localizer);
@@ -116,6 +122,8 @@ void MainContext::ConstructPopUpsAndClocks(const MenuServices& s) {
 
 // Subscriptions end with the context, also those to services.
 void MainContext::SubscribeToRequests(const MenuServices& s) {
+    equipmentController->OnOpenGearDetails.Subscribe(*this, &MainContext::OnOpenGearDetails);
+    equipmentController->OnUnfocused.Subscribe(*this, &MainContext::OnEquipmentControllerUnfocus);
     homeController->OnSettings.Subscribe(*this, &MainContext::OnSettings);
     s.refills.OnChanged.Subscribe(*this, &MainContext::OnRefilled);
     s.currencyBar.OnRefillablePressed.Subscribe(*this, &MainContext::OnRefillablePressed);
@@ -126,6 +134,8 @@ void MainContext::SubscribeToRequests(const MenuServices& s) {
 }
 
 void MainContext::HidePopUps() {
+    gearCelebrationController->Hide();
+    equipmentStatsController->Hide();
     settingsController->Hide();
 }
 

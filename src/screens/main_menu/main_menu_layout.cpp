@@ -2,6 +2,7 @@
 
 #include "framework/catalog/database.h"
 #include "framework/context/scene_names.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/widgets/widget_layouts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kit/containers.h"
@@ -12,6 +13,10 @@
 #include "screens/adventure/adventure_layout.h"
 #include "screens/announcement/announcement_layout.h"
 #include "screens/character/character_layout.h"
+#include "screens/equipment/equipment_controller.h"
+#include "screens/equipment/equipment_layout.h"
+#include "screens/gear_celebration/gear_celebration_layout.h"
+#include "screens/gear_details/gear_details_layout.h"
 #include "screens/home/home_layout.h"
 #include "screens/main_menu/main_context.h"
 #include "screens/navigation/menu_controller.h"
@@ -29,6 +34,7 @@ namespace {
 // The scene while it is being built.
 struct Site : MainMenuViews {
     const DatabaseConfig& catalog;
+    const LocalizationManager& localizer;
     // Canvases that cover the screen: the second lies over the first, and the currency bar over both.
     SceneObject& popUps;
     SceneObject& tutorials;
@@ -88,7 +94,8 @@ void AddGearPage(Site& site) {
     const MenuPage page = AddTabbedPage(*site.pagedMenu, "GearPage");
     site.gearMenuController = &page.controller;
 
-    site.equipmentController = &AddEmptyScreen(page.tabArea, "Equipment");
+    site.equipmentController = &AddEquipmentScreen(page.tabArea, site.catalog, site.localizer);
+    site.outfitVisualController = site.equipmentController->Object().FindInChildren<HeroVisualController>();
     site.menuNavigator->inventoryNotification =
         &AddPageTab(page, *site.equipmentController, "EquipmentTab", "nav/gear", "UI_Tab_Equipment");
 
@@ -112,6 +119,8 @@ void AddPages(SceneObject& safeArea, Site& site) {
 
 // From the back to the front.
 void AddPopUps(Site& site) {
+    site.equipmentStatsController = &AddGearDetailsPopUp(site.popUps, site.localizer);
+    site.gearCelebrationController = &AddGearCelebration(site.popUps, *site.equipmentStatsController);
     site.settingsController = &AddSettingsPopUp(site.popUps);
     site.announcementController = &AddAnnouncementPopUp(site.popUps);
 
@@ -133,6 +142,7 @@ void BuildMainMenuScene(SceneObject& root) {
     SceneObject& screen = kit::AddCanvas(root, "UICanvas", kit::Layer::Screen);
     Site site{{},
               FindComponent<ServiceLocator>()->Resolve<Database>()->Current(),
+              *FindComponent<ServiceLocator>()->Resolve<LocalizationManager>(),
               kit::AddCanvas(root, "PopUps", kit::Layer::PopUps),
               kit::AddCanvas(root, "Tutorials", kit::Layer::Tutorial)};
 

@@ -5,6 +5,9 @@ namespace quenvald {
 class AdventureController;
 class AnnouncementController;
 class CharacterController;
+class EquipmentController;
+class EquipmentStatsController;
+class GearCelebrationController;
 class HeroSelectionController;
 class HeroVisualController;
 class HomeController;
@@ -47,7 +50,11 @@ struct MainMenuViews {
     HeroVisualController* heroVisualController = nullptr;
 
     MenuController* gearMenuController = nullptr;
-    UIViewController* equipmentController = nullptr;
+    EquipmentController* equipmentController = nullptr;
+    // The figure among the slots.
+    HeroVisualController* outfitVisualController = nullptr;
+    EquipmentStatsController* equipmentStatsController = nullptr;
+    GearCelebrationController* gearCelebrationController = nullptr;
 
     TalentController* talentController = nullptr;
 
