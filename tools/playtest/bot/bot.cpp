@@ -31,7 +31,7 @@ constexpr float SecondsToWaitForARun = 1;
 class Player final : public Trackable {
 public:
     Player(Tester& tester, const BotOrders& orders, BotReport& report, BaseGameContext& run)
-        : _tester(tester), _orders(orders), _report(report), _run(run), _panels(run), _eyes(run) {
+        : _tester(tester), _orders(orders), _report(report), _run(run), _panels(run), _eyes(run), _tactics(tester.whim) {
         _finger = _goal = HeroBounds().Centre().x;
         _report.hp = run.heroStats->hp;
         run.OnLevelStarted.Subscribe(*this, [this] { _isNewFight = true; });
@@ -109,7 +109,7 @@ private:
         if (_orders.style == BotStyle::Idle) return Rest();
         if (looks && FireUltimate()) return;
         if (looks && _orders.style == BotStyle::Plays) {
-            const float place = ChoosePlace(_eyes.Look(), HeroBounds(), _goal, _tester.whim);
+            const float place = _tactics.ChoosePlace(_eyes.Look(), HeroBounds());
             _goal = place + _tester.whim.Range(-Imprecision, Imprecision);
         }
 
@@ -140,6 +140,7 @@ private:
     const BaseGameContext& _run;
     RunPanels _panels;
     Eyes _eyes;
+    Tactics _tactics;
 
     // Along the arena.
     float _finger = 0;

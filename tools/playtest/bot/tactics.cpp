@@ -15,6 +15,9 @@ constexpr float Foresight = 0.9f;
 constexpr int ForesightSteps = 18;
 constexpr float StepSeconds = Foresight / ForesightSteps;
 constexpr std::size_t DangersInMind = 3;
+constexpr float ChanceOfGrowingIntent = 0.08f;
+constexpr int GlancesSpentIntent = 10;
+constexpr float ForesightWhileIntent = 0.05f;
 // The share by which a speed may be misjudged.
 constexpr float Misjudgement = 0.25f;
 constexpr float SafetyGap = 8;
@@ -70,8 +73,8 @@ Danger DangerOf(const MarkedSpot& spot, const Rect& hero) {
 }
 
 // Those that are soonest and nearest.
-void KeepMostPressing(std::vector<Danger>& dangers, float heroX) {
-    std::erase_if(dangers, [](const Danger& danger) { return danger.empty(); });
+void KeepMostPressing(std::vector<Danger>& dangers, float heroX, float foresight) {
+    std::erase_if(dangers, [=](const Danger& danger) { return danger.empty() || danger.front().seconds > foresight; });
     std::ranges::stable_sort(dangers, {}, [heroX](const Danger& danger) {
         return danger.front().seconds + std::abs(danger.front().x - heroX) / FingerSpeed;
     });
@@ -115,12 +118,21 @@ float AppealOf(const Sighting& enemy) {
 
 }  // namespace
 
-float ChoosePlace(const Glance& glance, const Rect& hero, float lastChoice, RandomGenerator& whim) {
+float Tactics::Attend() {
+    if (_intentGlancesLeft > 0) {
+        --_intentGlancesLeft;
+        return ForesightWhileIntent;
+    }
+    if (_whim.Value() < ChanceOfGrowingIntent) _intentGlancesLeft = GlancesSpentIntent;
+    return Foresight;
+}
+
+float Tactics::ChoosePlace(const Glance& glance, const Rect& hero) {
     std::vector<Danger> dangers;
     std::vector<Target> targets;
     for (Sighting thing : glance.things) {
-        thing.velocity.x *= 1 + whim.Range(-Misjudgement, Misjudgement);
-        thing.velocity.y *= 1 + whim.Range(-Misjudgement, Misjudgement);
+        thing.velocity.x *= 1 + _whim.Range(-Misjudgement, Misjudgement);
+        thing.velocity.y *= 1 + _whim.Range(-Misjudgement, Misjudgement);
         dangers.push_back(DangerOf(thing, hero));
         if (thing.isEnemy) targets.push_back({thing, AppealOf(thing)});
     }
@@ -128,7 +140,7 @@ float ChoosePlace(const Glance& glance, const Rect& hero, float lastChoice, Rand
         dangers.push_back(DangerOf(spot, hero));
     }
     const float from = hero.Centre().x;
-    KeepMostPressing(dangers, from);
+    KeepMostPressing(dangers, from, Attend());
 
     float bestPlace = from;
     float bestWorth = std::numeric_limits<float>::lowest();
@@ -137,7 +149,7 @@ float ChoosePlace(const Glance& glance, const Rect& hero, float lastChoice, Rand
         const float place = Lerp(WallMargin, Arena::Width - WallMargin, share);
         const float offCentre = 2 * share - 1;
         const float effort = CostOfCrossingTheArena * std::abs(place - from) / Arena::Width +
-                             CostOfChangingMind * std::abs(place - lastChoice) / Arena::Width +
+                             CostOfChangingMind * std::abs(place - _lastChoice) / Arena::Width +
                              CornerCost * offCentre * offCentre;
         const float worth = AimFrom(place, hero, targets) - CollisionCost * RiskOf(place, from, dangers) - effort;
         if (worth > bestWorth) {
@@ -145,6 +157,7 @@ float ChoosePlace(const Glance& glance, const Rect& hero, float lastChoice, Rand
             bestPlace = place;
         }
     }
+    _lastChoice = bestPlace;
     return bestPlace;
 }
 
