@@ -20,6 +20,10 @@ void ReadHitPoints(RecordReader& in, IntVec2& hpRange) {
 
 }  // namespace
 
+void CheckStageEnemy(const AgentData& enemy, const RecordFaults& faults) {
+    if (enemy.isAbilityAgent) faults.Add("agentData", "an ability ball is not counted, so the stage would never end");
+}
+
 void SpawnData::Read(RecordReader& in) {
     in.Field("agentData", agentData).Required();
     in.Field("position", normalizedPosition);
@@ -64,6 +68,7 @@ void PredeterminedStepData::Check(const AssetManager& assets, const RecordFaults
         const PredeterminedStepDataElement& row = list[i];
         const RecordFaults rowFaults = faults.In("list").At(i);
         if (stages && !stages->GetRow(row.id)) rowFaults.Add("id", fmt::format("there is no stage \"{}\"", row.id));
+        CheckStageEnemy(*row.spawn.agentData, rowFaults);
 
         int& waves = wavesOfStage[row.id];
         if (row.waveIndex > waves) rowFaults.Add("waveIndex", fmt::format("leaves out wave {}", waves));

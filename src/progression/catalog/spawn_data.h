@@ -12,6 +12,9 @@ namespace quenvald {
 
 class AgentData;
 
+// Refuses what a stage cannot hold.
+void CheckStageEnemy(const AgentData& enemy, const RecordFaults& faults);
+
 // One scripted spawn.
 struct SpawnData {
     const AgentData* agentData = nullptr;

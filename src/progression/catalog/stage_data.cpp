@@ -36,9 +36,16 @@ void StageProgressionData::Read(RecordReader& in) {
     in.Field("list", list).Required();
 }
 
-void StageProgressionData::Check(const AssetManager& /*assets*/, const RecordFaults& faults) const {
+void StageProgressionData::Check(const AssetManager& assets, const RecordFaults& faults) const {
+    const auto* script = assets.Single<PredeterminedStepData>();
     for (const StageProgressionDataElement& row : list) {
         if (GetRow(row.id) != &row) faults.Add(row.id, "has two rows");
+
+        const bool isScripted = script && FindRow(script->list, &PredeterminedStepDataElement::id, row.id);
+        if (row.type == StageType::Default && row.agents.empty() && !isScripted) faults.Add(row.id, "has no enemies");
+        for (const AgentBucketData& bucket : row.agents) {
+            CheckStageEnemy(*bucket.agentData, faults.In(row.id));
+        }
     }
 }
 

@@ -43,6 +43,8 @@ TEST_F(BadContentTest, IsRefusedWithItsPlace) {
     const std::string gear = "/GearProgressionData/gear_table/list";
     const std::string chest = "/ChestData/common_chest";
     const std::string season = "/SeasonConfigData/season";
+    const std::string stages = "/StageProgressionData/stage_table/list";
+    const std::string spawn = "/PredeterminedStepData/scripted_spawns/list/0";
     const std::string floor = "/EndlessFloorProgressionData/endless_floors/list/0";
     const std::string milestone = "/MilestoneRewardsData/milestones/list/0";
     const std::vector<Slip> slips{
@@ -71,7 +73,11 @@ TEST_F(BadContentTest, IsRefusedWithItsPlace) {
         {"chapters", "/ChapterData/moss/stages", "[]", "moss: stages: must not be missing or empty"},
         {"chapters", "/ChapterData/moss/stages/0", R"("meadow_1")", R"(the name "meadow_1" is taken)"},
         {"chapters", "/ChapterData/moss/stages/0", R"("moss_0")", R"(the stage table has no row "moss_0")"},
-        {"stages", "/StageProgressionData/stage_table/list/0/agents", R"([{"count": 0}])", "count: must be at least 1"},
+        {"stages", stages + "/0/agents", R"([{"count": 0}])", "count: must be at least 1"},
+        {"stages", stages + "/4/agents", "[]", "meadow_2: has no enemies"},
+        {"stages", stages + "/4/agents/0/agentData", R"("ability_ball")", "meadow_2.agentData: an ability ball"},
+        {"scripted_spawns", spawn + "/agentData", R"("ability_ball")", "an ability ball is not counted"},
+        {"scripted_spawns", spawn + "/id", R"("meadow_2")", "leaves out wave 0"},
         {"endless", floor + "/waves", "0", "waves: must be at least 1"},
         {"endless", floor + "/chapters", R"("9")", "a fight without scripted spawns"},
         {"endless", floor + "/chapters", R"("1;2")", "expected chapter numbers"},

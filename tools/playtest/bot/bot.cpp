@@ -31,7 +31,13 @@ constexpr float SecondsToWaitForARun = 1;
 class Player final : public Trackable {
 public:
     Player(Tester& tester, const BotOrders& orders, BotReport& report, BaseGameContext& run)
-        : _tester(tester), _orders(orders), _report(report), _run(run), _panels(run), _eyes(run), _tactics(tester.whim) {
+        : _tester(tester),
+          _orders(orders),
+          _report(report),
+          _run(run),
+          _panels(run),
+          _eyes(run),
+          _tactics(tester.whim) {
         _finger = _goal = HeroBounds().Centre().x;
         _report.hp = run.heroStats->hp;
         run.OnLevelStarted.Subscribe(*this, [this] { _isNewFight = true; });
@@ -106,8 +112,8 @@ private:
     }
 
     void Fight(bool looks) {
-        if (_orders.style == BotStyle::Idle) return Rest();
         if (looks && FireUltimate()) return;
+        if (_orders.style == BotStyle::Idle) return Rest();
         if (looks && _orders.style == BotStyle::Plays) {
             const float place = _tactics.ChoosePlace(_eyes.Look(), HeroBounds());
             _goal = place + _tester.whim.Range(-Imprecision, Imprecision);
