@@ -80,16 +80,18 @@ void RewardManager::GrantAllRewards(const std::vector<RewardInfo>& rewards) {
 }
 
 std::vector<RewardInfo> RewardManager::GrantRewardFromBundle(const BundleData& bundle) {
-    std::vector<RewardInfo> rewards = RollBundle(bundle);
+    std::vector<RewardInfo> rewards = RollBundle(bundle, /*keepLockedResources=*/false);
     GrantAllRewards(rewards);
     return rewards;
 }
 
-std::vector<RewardInfo> RewardManager::RollBundle(const BundleData& bundle) const {
+std::vector<RewardInfo> RewardManager::RollBundle(const BundleData& bundle, bool keepLockedResources) const {
     std::vector<RewardInfo> rewards;
     for (const BundlePayoutData& payout : bundle.payouts) {
         if (payout.bundlePayoutType == BundlePayoutType::Resource) {
-            if (IsUnlocked(payout.data)) rewards.push_back(GetRewardInfo(payout.data, payout.quantity));
+            if (keepLockedResources || IsUnlocked(payout.data)) {
+                rewards.push_back(GetRewardInfo(payout.data, payout.quantity));
+            }
             continue;
         }
 

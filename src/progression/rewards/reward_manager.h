@@ -40,12 +40,12 @@ public:
     RewardInfo GrantRewardFromLoot(const LootData* loot);
     // The gear in one batch, then the currencies in another, which does not raise the wallet's OnCurrencyGranted.
     void GrantAllRewards(const std::vector<RewardInfo>& rewards);
+    // Grants nothing. Empty rolls and locked loot are left out, and so are locked fixed amounts unless they are kept.
+    std::vector<RewardInfo> RollBundle(const BundleData& bundle, bool keepLockedResources) const;
     // Rolls the bundle, leaving out what is locked, grants it and answers what it was.
     std::vector<RewardInfo> GrantRewardFromBundle(const BundleData& bundle);
 
 private:
-    std::vector<RewardInfo> RollBundle(const BundleData& bundle) const;
-
     PlayerRegistry& _playerRegistry;
     GearRegistry& _gearRegistry;
     const UnlockManager& _unlockManager;

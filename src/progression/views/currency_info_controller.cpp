@@ -2,10 +2,17 @@
 
 #include "platform/ui/button.h"
 #include "progression/catalog/currency_data.h"
+#include "progression/views/short_amount.h"
 #include "progression/views/stat_info_controller.h"
 #include "progression/wallet/player_registry.h"
 
 namespace quenvald {
+namespace {
+
+// The most that the counter has room to write out.
+constexpr int LongestBalance = 999'999;
+
+}  // namespace
 
 void CurrencyInfoController::CanAddMore(bool value) {
     plusIcon->SetActive(value);
@@ -22,7 +29,12 @@ void CurrencyInfoController::OnDestroyed() {
 }
 
 void CurrencyInfoController::Redraw() {
-    statInfoController->SetText(_playerRegistry->PlayerProfile().GetCurrency(currencyType->id));
+    const int balance = _playerRegistry->PlayerProfile().GetCurrency(currencyType->id);
+    if (balance > LongestBalance) {
+        statInfoController->SetOverrideText(ShortAmount(balance));
+    } else {
+        statInfoController->SetText(balance);
+    }
 }
 
 void CurrencyInfoController::OnClick() {

@@ -7,6 +7,7 @@
 #include "progression/catalog/currency_data.h"
 #include "progression/catalog/database_config.h"
 #include "progression/refills/refill_registry.h"
+#include "progression/views/short_amount.h"
 #include "progression/views/stat_info_controller.h"
 #include "progression/wallet/player_registry.h"
 
@@ -14,6 +15,8 @@ namespace quenvald {
 namespace {
 
 constexpr char RefillableLabel[] = "{0:0}/{1:0}";
+// The most that the counter has room to write beside the maximum.
+constexpr int LongestBalance = 9'999;
 
 }  // namespace
 
@@ -44,7 +47,9 @@ void RefillableInfoController::OnDestroyed() {
 
 void RefillableInfoController::Redraw() {
     const int balance = _playerRegistry->PlayerProfile().GetCurrency(currencyType->id);
-    statInfo->SetOverrideText(Format(RefillableLabel, balance, _refillableData->maxQuantity));
+    statInfo->SetOverrideText(balance > LongestBalance
+                                  ? ShortAmount(balance)
+                                  : Format(RefillableLabel, balance, _refillableData->maxQuantity));
     DrawCountdown();
 }
 

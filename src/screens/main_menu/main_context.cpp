@@ -16,7 +16,9 @@
 #include "screens/navigation/menu_navigator_controller.h"
 #include "screens/navigation/paged_menu_view_controller.h"
 #include "screens/refill/refill_refillable_controller.h"
+#include "screens/reward_reveal/chest_opening_controller.h"
 #include "screens/settings/settings_controller.h"
+#include "screens/shop/shop_controller.h"
 
 namespace quenvald {
 
@@ -98,8 +100,13 @@ void MainContext::OnRefillablePressed(const RefillableData& refillable) {
     if (balance < refillable.maxQuantity) refillRefillableController->Show(refillable);
 }
 
-void MainContext::OnAddMoreCurrency([[maybe_unused]] const CurrencyTypeData& currency) {
+void MainContext::OnAddMoreCurrency(const CurrencyTypeData& currency) {
     OnGoTo(Menu::Shop);
+    shopController->ScrollToCurrencySection(currency);
+}
+
+void MainContext::OnChestOpened(const ChestData& chest, const std::vector<RewardInfo>& rewards) {
+    chestOpeningController->Show(ChestOpeningController::Parameters{chest.chestTemplate, rewards});
 }
 
 }  // namespace quenvald

@@ -7,11 +7,14 @@
 #include "framework/context/context.h"
 #include "progression/catalog/menu.h"
 #include "progression/profile/profiles.h"
+#include "progression/rewards/reward_info.h"
 #include "progression/views/currency_controller.h"
 #include "screens/main_menu/main_menu_views.h"
 #include "screens/main_menu/menu_services.h"
 
 namespace quenvald {
+
+class ChestData;
 
 // Puts the main menu together and is the go-between of its screens, which do not know one another: it jumps to a tab,
 // opens the pop-ups that several of them ask for, and pays for and starts a run. The menu reopens on the tab that it
@@ -72,6 +75,7 @@ private:
     void OnRefilled();
     void OnRefillablePressed(const RefillableData& refillable);
     void OnAddMoreCurrency(const CurrencyTypeData& currency);
+    void OnChestOpened(const ChestData& chest, const std::vector<RewardInfo>& rewards);
 
     // Texts
     void OnLanguageChange();

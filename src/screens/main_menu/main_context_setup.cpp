@@ -33,7 +33,9 @@
 #include "screens/navigation/menu_navigator_controller.h"
 #include "screens/navigation/paged_menu_view_controller.h"
 #include "screens/refill/refill_refillable_controller.h"
+#include "screens/reward_reveal/chest_opening_controller.h"
 #include "screens/settings/settings_controller.h"
+#include "screens/shop/shop_controller.h"
 #include "screens/talents/talent_controller.h"
 
 namespace quenvald {
@@ -99,6 +101,8 @@ void MainContext::SubscribeToNavigation() {
 void MainContext::ConstructScreens(const MenuServices& s) {
     pagedMenuViewController->Construct();
     menuNavigator->Construct(s.player, s.gear, s.chapters, s.talents, s.quests, s.seasons, s.database, s.unlocks);
+    shopController->Construct(s.player, s.chapters, s.seasons, s.database, s.rewards, s.events, s.purchases, s.ads,
+                              *seasonManager, *purchaseConfirmationController, s.localizer, s.networkTime);
 
     characterController->Construct(s.player, s.gear, s.database, s.events, *heroVisualController, s.localizer);
     homeController->Construct(s.player, s.chapters, s.quests, s.seasons, s.database, s.unlocks, s.localizer,
@@ -110,6 +114,7 @@ void MainContext::ConstructScreens(const MenuServices& s) {
 
 void MainContext::ConstructPopUpsAndClocks(const MenuServices& s) {
     refillManager->Construct(s.player, s.refills, s.database);
+    chestOpeningController->Construct(s.gear, s.database, s.localizer);
 
     equipmentStatsController->Construct(s.player, s.gear, s.database, s.events, s.localizer);
     gearCelebrationController->Construct(s.gear, s.localizer);
@@ -129,11 +134,14 @@ void MainContext::SubscribeToRequests(const MenuServices& s) {
     s.currencyBar.OnRefillablePressed.Subscribe(*this, &MainContext::OnRefillablePressed);
     s.currencyBar.OnAddMoreCurrency.Subscribe(*this, &MainContext::OnAddMoreCurrency);
     s.notEnoughCurrency.OnAddMoreCurrency.Subscribe(*this, &MainContext::OnAddMoreCurrency);
+    shopController->OnChestOpened.Subscribe(*this, &MainContext::OnChestOpened);
+    shopController->OnFreeChestReady.Subscribe(*menuNavigator, &MenuNavigatorController::Refresh);
 
     s.localizer.OnLanguageChange.Subscribe(*this, &MainContext::OnLanguageChange);
 }
 
 void MainContext::HidePopUps() {
+    chestOpeningController->Hide();
     gearCelebrationController->Hide();
     equipmentStatsController->Hide();
     settingsController->Hide();

@@ -24,7 +24,10 @@
 #include "screens/navigation/navigation_layout.h"
 #include "screens/navigation/paged_menu_view_controller.h"
 #include "screens/refill/refill_layout.h"
+#include "screens/reward_reveal/reward_reveal_layout.h"
 #include "screens/settings/settings_layout.h"
+#include "screens/shop/shop_layout.h"
+#include "screens/shop/shop_widget_layouts.h"
 #include "screens/talents/talent_layout.h"
 #include "screens/tooltips/tooltip_layouts.h"
 
@@ -47,7 +50,7 @@ UIViewController& AddEmptyScreen(SceneObject& tabArea, std::string name) {
 void AddShopPage(Site& site) {
     const MenuPage page = AddSinglePage(*site.pagedMenu, "ShopPage");
     site.shopMenuController = &page.controller;
-    site.shopController = &AddEmptyScreen(page.tabArea, "Shop");
+    site.shopController = &AddShopScreen(page.tabArea, site.catalog);
     page.controller.menuTabPairs.push_back({site.shopController});
 }
 
@@ -123,6 +126,8 @@ void AddPopUps(Site& site) {
     site.gearCelebrationController = &AddGearCelebration(site.popUps, *site.equipmentStatsController);
     site.settingsController = &AddSettingsPopUp(site.popUps);
     site.announcementController = &AddAnnouncementPopUp(site.popUps);
+    site.purchaseConfirmationController = &AddPurchaseConfirmationPopUp(site.popUps);
+    site.chestOpeningController = &AddRewardReveal(site.popUps, site.catalog);
 
     // The currency bar can ask for this over any other.
     site.refillRefillableController = &AddRefillPopUp(site.popUps, site.catalog);

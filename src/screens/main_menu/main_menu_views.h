@@ -10,15 +10,18 @@ class EquipmentStatsController;
 class GearCelebrationController;
 class HeroSelectionController;
 class HeroVisualController;
+class ChestOpeningController;
 class HomeController;
 class MenuController;
 class MenuNavigatorController;
 class PagedMenu;
 class PagedMenuViewController;
+class PurchaseConfirmationController;
 class RefillManager;
 class RefillRefillableController;
 class SeasonManager;
 class SettingsController;
+class ShopController;
 class TalentController;
 class UIViewController;
 
@@ -29,7 +32,9 @@ struct MainMenuViews {
     MenuNavigatorController* menuNavigator = nullptr;
 
     MenuController* shopMenuController = nullptr;
-    UIViewController* shopController = nullptr;
+    ShopController* shopController = nullptr;
+    PurchaseConfirmationController* purchaseConfirmationController = nullptr;
+    ChestOpeningController* chestOpeningController = nullptr;
 
     MenuController* eventsMenuController = nullptr;
     UIViewController* dailyQuestController = nullptr;

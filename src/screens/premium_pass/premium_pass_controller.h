@@ -21,6 +21,9 @@ class SeasonRegistry;
 // pass that it would sell is not yet held. Several screens have one, and the context tells analytics which it was.
 class PremiumPassController final : public UIViewController {
 public:
+    // For the layout's sound.
+    Signal<> onPurchased;
+
     Button* buyButton = nullptr;
     Label* costText = nullptr;
     // May be null.

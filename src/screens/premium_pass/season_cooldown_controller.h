@@ -13,7 +13,7 @@ class SeasonCooldownController final : public UIViewController {
 public:
     static constexpr char ContextName[] = "SeasonCooldown";
 
-    // Its first text is the format, with the season's number as {0}.
+    // Its first text is the format or the format's key, with the season's number as {0}.
     Label* nextSeasonText = nullptr;
     Label* cooldownTimerText = nullptr;
     Label* prePurchaseCostText = nullptr;

@@ -20,11 +20,12 @@ class ChestModelData final : public TemplateAsset {
 public:
     Sprite base;
     Sprite lid;
-    // Stands behind the base once the chest is open. Without one the lid flies off, as a gift's does.
+    // Stands behind the base once the chest is open. Without one the lid lifts off, as a gift's does.
     Sprite openLid;
     Color light = White;
 
     void Read(RecordReader& in) override;
+    void Check(const AssetManager& assets, const RecordFaults& faults) const override;
 
 private:
     void Build(SceneObject& root) const override;

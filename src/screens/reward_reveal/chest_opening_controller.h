@@ -57,7 +57,7 @@ private:
     void OnHide() override { Reset(); }
 
     void Reset();
-    void AddElement(const RewardInfo& reward);
+    void ListElements(const std::vector<RewardInfo>& rewards);
     Routine OpenChest();
     void DropLine(const ChestDropElement& element);
 
