@@ -49,9 +49,9 @@ ParticleSettings ShedFlames(Color color, Vec2 area, float rate) {
             .lifetime = {0.45f, 0.85f},
             .area = area,
             .speed = {10, 60},
-            .size = {16, 36},
+            .size = {12, 30},
             .sizeOverLife = {{0, 0.7f}, {0.2f, 1}, {1, 0.1f}},
-            .rotation = {160, 200},
+            .rotation = {-20, 20},
             .colors = {Gold, color, color}};
 }
 

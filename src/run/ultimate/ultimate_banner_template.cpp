@@ -59,7 +59,7 @@ void UltimateBannerTemplate::Build(SceneObject& root) const {
     RectTransform& canvas = kit::AddCanvas(root, "UltimateBanner", kit::Layer::Screen);
     RectTransform& banner = AddElement(canvas, "Banner").Fill();
     banner.Add<CanvasGroup>().blocksTaps = false;
-    kit::AddVignette(banner, "Heat", color);
+    kit::AddVignette(banner, "Heat", color.WithAlpha(0.55f));
 
     RectTransform& band = AddBand(banner, color);
     RectTransform& emblem = AddElement(band, "Icon").PlaceCentre(Anchor::Top, {0, 20}, Vec2(kit::IconSize::Huge));

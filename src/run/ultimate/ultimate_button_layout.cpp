@@ -10,6 +10,7 @@ namespace quenvald {
 namespace {
 
 constexpr float RingSize = 148;
+constexpr float IconSize = 108;
 constexpr Vec2 FromCorner{-102, 104};
 constexpr float ButtonSize = 188;
 constexpr Color Fire = Color::Rgb(0xff7a2b);
@@ -87,7 +88,7 @@ UltimateButtonView& AddUltimateButton(SceneObject& hudArea, BaseGameContext& con
     auto& view = root.Add<UltimateButtonView>();
     view.gameContext = &context;
     view.hero = context.hero;
-    view.icon = &kit::AddIcon(ring.root, "Icon", kit::IconSize::Tile);
+    view.icon = &kit::AddIcon(ring.root, "Icon", IconSize);
     view.fillImage = &ring.fill;
     view.canvasGroup = &view.icon->Object().Add<CanvasGroup>();
     view.largeButton = &large.root.Object();
