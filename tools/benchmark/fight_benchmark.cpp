@@ -34,7 +34,7 @@ constexpr int EnemiesOfGameArena = 100;
 constexpr int BulletsToAnEnemy = 5;
 constexpr int EndlessHp = 1'000'000'000;
 // Until every pool has met its peak.
-constexpr float WarmUpSeconds = 10;
+constexpr float WarmUpSeconds = 4;
 constexpr std::array Enemies{"slime_small", "slime_medium", "bat", "burr", "slime_small", "wasp", "bat", "cinder"};
 
 // A copy of the content, for as long as this lives, in which the arena has another width.

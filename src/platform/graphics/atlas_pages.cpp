@@ -8,6 +8,9 @@ namespace {
 
 constexpr int SharedPageSide = 2048;
 constexpr int MaxSharedArea = SharedPageSide * SharedPageSide / 10;
+// Glyphs, particles and fighters are drawn in any order. Scenery and panels must not crowd them onto a second page,
+// since every change of page is a batch.
+constexpr int MaxTinyArea = 200 * 200;
 // The first column of every page is left to its white texel.
 constexpr int FirstColumn = 1;
 constexpr int MarginWidth = 2;
@@ -105,11 +108,14 @@ AtlasPages::Upload AtlasPages::FindRoom(int width, int height) {
     if (width * height > MaxSharedArea || width + FirstColumn > SharedPageSide || height > SharedPageSide / 2) {
         return {.page = AddPage(FirstColumn + width, height), .x = FirstColumn};
     }
+    const bool isTiny = width * height <= MaxTinyArea;
     for (std::size_t index = 0; index < _pages.size(); ++index) {
-        if (_pages[index].rows.empty()) continue;
+        if (_pages[index].rows.empty() || _pages[index].holdsTiny != isTiny) continue;
         if (auto room = FindRoomOnPage(static_cast<int>(index), width, height)) return std::move(*room);
     }
-    return FindRoomOnPage(AddPage(SharedPageSide, SharedPageSide), width, height).value();
+    const int index = AddPage(SharedPageSide, SharedPageSide);
+    _pages.back().holdsTiny = isTiny;
+    return FindRoomOnPage(index, width, height).value();
 }
 
 std::optional<AtlasPages::Upload> AtlasPages::FindRoomOnPage(int index, int width, int height) {

@@ -26,6 +26,7 @@ public:
         int height = 0;
         // None on the page of a large bitmap.
         std::vector<Row> rows;
+        bool holdsTiny = false;
     };
 
     // Premultiplied pixels that belong at a place on a page.

@@ -10,6 +10,8 @@ namespace quenvald {
 namespace {
 
 constexpr float ScatterRadius = 20;
+// More could not be read, and would hide the fight.
+constexpr int MostAtOnce = 48;
 
 }  // namespace
 
@@ -36,6 +38,9 @@ void EnemyDamageTextSpawner::AddDamage(Agent& agent, int damage, bool isCritical
 
 void EnemyDamageTextSpawner::Send() {
     const Vec3 position = std::exchange(_lastDamagedAgent, nullptr)->Object().Position();
+    if (_shownCount == MostAtOnce) return;
+
+    ++_shownCount;
     SceneObject& object = _pool->GetObject();
     object.SetPosition(position + Vec3(Random::Cosmetic().InsideCircle(ScatterRadius), 0));
     object.SetRotation(0);
@@ -51,6 +56,7 @@ void EnemyDamageTextSpawner::Send() {
 
 void EnemyDamageTextSpawner::Recycle(EnemyDamageText& text) {
     text.OnComplete.Unsubscribe(*this, &EnemyDamageTextSpawner::Recycle);
+    --_shownCount;
     _pool->PutObject(text.Object());
 }
 

@@ -28,6 +28,7 @@ private:
 
     std::optional<SceneObjectPool> _pool;
     Handle<Agent> _lastDamagedAgent;
+    int _shownCount = 0;
     int _damageSum = 0;
     bool _containedCritical = false;
     std::uint64_t _firstHitFrame = 0;
