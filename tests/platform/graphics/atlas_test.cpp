@@ -86,7 +86,8 @@ TEST_F(AtlasTest, BitmapsNeverOverlapOrLeaveTheirPage) {
     for (int i = 0; i < 130; ++i) {
         pages.Add(Bitmap(1 + i * 97 % 400, 1 + i * 61 % 330), AtlasPages::Margin::Transparent);
     }
-    ASSERT_EQ(pages.All().size(), 2u);
+    // One for the tiny ones, and the others overflow theirs.
+    ASSERT_EQ(pages.All().size(), 3u);
 
     std::vector<std::vector<Rect>> taken(pages.All().size());
     for (const AtlasPages::Upload& upload : pages.TakeUploads()) {
