@@ -125,7 +125,8 @@ void HeavyFight(benchmark::State& state) {
     MeasureFrames(state, game);
 }
 
-BENCHMARK(HeavyFight)->Arg(100)->Arg(1'000)->Apply(RepeatFrames);
+BENCHMARK(HeavyFight)->Arg(100)->Apply(RepeatFrames);
+BENCHMARK(HeavyFight)->Arg(1'000)->Apply(RepeatFrames)->Repetitions(2);
 
 }  // namespace
 }  // namespace quenvald
