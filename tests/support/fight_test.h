@@ -5,6 +5,7 @@
 
 #include "framework/catalog/database.h"
 #include "framework/context/scene_names.h"
+#include "playtest/game_service.h"
 #include "progression/catalog/ability_data.h"
 #include "progression/catalog/agent_data.h"
 #include "progression/catalog/database_config.h"
@@ -87,11 +88,6 @@ protected:
     static HeroStats& Stats() { return *Context().heroStats; }
     static AgentManager& Agents() { return *Context().agentManager; }
     static const DatabaseConfig& Catalog() { return Service<Database>().Current(); }
-
-    template <class T>
-    static T& Service() {
-        return *FindComponent<ServiceLocator>()->Resolve<T>();
-    }
 
     template <class T>
     static const T& Record(std::string_view name) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "framework/catalog/database.h"
-#include "framework/context/service_locator.h"
 #include "framework/save/save_records.h"
 #include "framework/save/save_text.h"
 #include "platform/storage/data_folder.h"
+#include "playtest/game_service.h"
 #include "progression/catalog/database_config.h"
 #include "progression/wallet/player_registry.h"
 #include "support/game_test.h"
@@ -15,11 +15,6 @@ namespace quenvald {
 class ServiceTest : public GameTest, public Trackable {
 protected:
     PlayerSave_0_5 Saved() { return ReadSaveText<PlayerSave_0_5>(DataFolder(files).Read("save.json").text); }
-
-    template <class T>
-    static T& Service() {
-        return *FindComponent<ServiceLocator>()->Resolve<T>();
-    }
 
     static const DatabaseConfig& Catalog() { return Service<Database>().Current(); }
     static PlayerRegistry& Wallet() { return Service<PlayerRegistry>(); }

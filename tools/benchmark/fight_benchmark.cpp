@@ -31,7 +31,7 @@ namespace quenvald {
 namespace {
 
 constexpr int EnemiesOfGameArena = 100;
-constexpr int BulletsToAnEnemy = 5;
+constexpr int BulletsPerEnemy = 5;
 constexpr int EndlessHp = 1'000'000'000;
 // Until every pool has met its peak.
 constexpr float WarmUpSeconds = 4;
@@ -105,7 +105,7 @@ void FillArena(GameContext& context, int enemyCount) {
         const Vec3 place(Random::Range(0.0f, context.gameData->stageWidth), Random::Range(150.0f, Arena::Height), 0);
         context.agentManager->CreateAgent(kind, EndlessHp, place, Direction::PickRandomDirection(), false);
     }
-    context.Object().Add<Barrage>(*context.bulletManager, enemyCount * BulletsToAnEnemy);
+    context.Object().Add<Barrage>(*context.bulletManager, enemyCount * BulletsPerEnemy);
 }
 
 void HeavyFight(benchmark::State& state) {

@@ -2,9 +2,9 @@
 
 #include "framework/catalog/database.h"
 #include "framework/context/scene_names.h"
-#include "framework/context/service_locator.h"
 #include "platform/scene/world.h"
 #include "platform/storage/data_folder.h"
+#include "playtest/game_service.h"
 #include "playtest/tester.h"
 #include "progression/catalog/chapter_data.h"
 #include "progression/catalog/database_config.h"
@@ -18,11 +18,6 @@
 
 namespace quenvald {
 namespace {
-
-template <class T>
-T& Service() {
-    return *FindComponent<ServiceLocator>()->Resolve<T>();
-}
 
 // Gives the running game's new player a past.
 class Career final {

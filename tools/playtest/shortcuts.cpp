@@ -4,8 +4,8 @@
 
 #include "framework/catalog/database.h"
 #include "framework/context/scene_names.h"
-#include "framework/context/service_locator.h"
 #include "platform/scene/world.h"
+#include "playtest/game_service.h"
 #include "progression/catalog/chapter_data.h"
 #include "progression/catalog/database_config.h"
 #include "progression/catalog/gear_data.h"
@@ -18,11 +18,6 @@
 
 namespace quenvald {
 namespace {
-
-template <class T>
-T& Service() {
-    return *FindComponent<ServiceLocator>()->Resolve<T>();
-}
 
 void FinishBooting(Tester& tester) {
     while (TheWorld().SceneName() == SceneNames::Boot) {

@@ -13,7 +13,7 @@ constexpr float RingSize = 148;
 constexpr float IconSize = 108;
 constexpr Vec2 FromCorner{-102, 104};
 constexpr float ButtonSize = 188;
-constexpr Color Fire = Color::Rgb(0xff7a2b);
+constexpr Color FireColor = Color::Rgb(0xff7a2b);
 
 void AnimateInRealTime(SceneObject& object, const Animations& animations) {
     object.Add<Animator>(animations).unscaledTime = true;
@@ -38,7 +38,7 @@ kit::ButtonParts AddLargeButton(SceneObject& root) {
     const kit::ButtonParts large = kit::AddBareButton(root, "UltimateButton", Vec2(ButtonSize));
     RectTransform& halo = AddElement(large.content, "Halo");
     halo.Add<CanvasGroup>().blocksTaps = false;
-    kit::AddIcon(halo, "Glow", 460, "ui/glow").color = Fire;
+    kit::AddIcon(halo, "Glow", 460, "ui/glow").color = FireColor;
     kit::AddRays(halo, "Rays", 380);
     AddElement(halo, "Flames")
         .Add<UiParticles>(ParticleSettings{.sprite = "fx/fire",
@@ -50,7 +50,7 @@ kit::ButtonParts AddLargeButton(SceneObject& root) {
                                            .speed = {90, 170},
                                            .size = {34, 58},
                                            .sizeOverLife = {{0, 0.6f}, {0.3f, 1}, {1, 0.2f}},
-                                           .colors = {Fire, kit::Palette::Gold}});
+                                           .colors = {FireColor, kit::Palette::Gold}});
     return large;
 }
 

@@ -9,7 +9,7 @@
 namespace quenvald {
 namespace {
 
-using State = EndlessGameContext::State;
+using EndlessState = EndlessGameContext::State;
 
 class EndlessRunTest : public WholeRunTest {
 protected:
@@ -43,7 +43,7 @@ TEST_F(EndlessRunTest, AFloorPlaysToItsEndAndPaysItsLootOnce) {
     ASSERT_EQ(Stats().RewardCount(), 1);
     const Amounts expected = BelongingsWithTheBank();
     for (int wave = 0; wave < Endless().FloorData().waves; ++wave) {
-        EXPECT_EQ(Endless().CurrentState(), State::Play);
+        EXPECT_EQ(Endless().CurrentState(), EndlessState::Play);
         EXPECT_EQ(TheHero().stageData->enemyAttackPointMultiplier, Endless().FloorData().damageMultiplier);
         EXPECT_EQ(TheHero().stageData->bucketDataList.front().hpRange.y, Endless().FloorData().hpMax);
         ClearArena();
@@ -107,12 +107,12 @@ TEST_F(EndlessRunTest, WhatIsWonWhileTheHeroIsDownWaitsForTheRevive) {
     Die();
     ClearArena();
     Wait(SpinSeconds);
-    EXPECT_EQ(Endless().CurrentState(), State::Dead);
+    EXPECT_EQ(Endless().CurrentState(), EndlessState::Dead);
     EXPECT_EQ(Stats().AcquiredAbilityCount(), 0);
     EXPECT_EQ(std::get<int>(Endless().SpecificEventParams().back().second), 1);
 
     TapButton(Endless().payToReviveController->reviveButton);
-    EXPECT_EQ(Endless().CurrentState(), State::Play);
+    EXPECT_EQ(Endless().CurrentState(), EndlessState::Play);
     EXPECT_EQ(Stats().AcquiredAbilityCount(), 1);
     EXPECT_EQ(std::get<int>(Endless().SpecificEventParams().back().second), 2);
 }

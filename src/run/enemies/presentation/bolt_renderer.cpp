@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::size_t MostBolts = 12;
 constexpr int Segments = 6;
-constexpr float LifeSeconds = 0.18f;
+constexpr float BoltSeconds = 0.18f;
 // It jumps to another shape this often.
 constexpr float FlickerSeconds = 0.06f;
 constexpr Color EdgeColor = Color::Rgb(0x6a3fe0);
@@ -29,12 +29,12 @@ void BoltRenderer::LateUpdate() {
     for (Bolt& bolt : _bolts) {
         bolt.age += Time::DeltaTime();
     }
-    std::erase_if(_bolts, [](const Bolt& bolt) { return bolt.age >= LifeSeconds; });
+    std::erase_if(_bolts, [](const Bolt& bolt) { return bolt.age >= BoltSeconds; });
 }
 
 void BoltRenderer::Draw(const DrawContext& context) {
     for (const Bolt& bolt : _bolts) {
-        const float strength = Lerp(1.0f, 0.45f, bolt.age / LifeSeconds);
+        const float strength = Lerp(1.0f, 0.45f, bolt.age / BoltSeconds);
         Paint(context, bolt, 8 * strength, EdgeColor);
         Paint(context, bolt, 4.8f * strength, CoreColor);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/app/per_application.h"
 #include "platform/effects/particle_emitter.h"
+#include "platform/kit/palette.h"
 #include "platform/scene/world.h"
 #include "run/arena/layers.h"
 #include "run/enemies/presentation/bolt_renderer.h"
@@ -12,7 +13,6 @@ namespace {
 // The enemy that the emitters' numbers are made for.
 constexpr float UsualSize = 48;
 constexpr Color Cream = Color::Rgb(0xfff8e0);
-constexpr Color Gold = Color::Rgb(0xffc933);
 
 // An effect grows more slowly than its enemy, or a boss's would hide the fight.
 float ScaleFor(float size) {
@@ -44,8 +44,8 @@ void EnemyEffects::Hit(Vec2 point, Color color) {
 }
 
 void EnemyEffects::Critical(Vec2 point) {
-    _streaks->BurstAt(point, {.count = 8, .tint = Gold, .scale = 1.3f});
-    Ring(point, UsualSize / 2, Gold);
+    _streaks->BurstAt(point, {.count = 8, .tint = kit::Palette::Gold, .scale = 1.3f});
+    Ring(point, UsualSize / 2, kit::Palette::Gold);
 }
 
 void EnemyEffects::Burst(Vec2 point, float size, Color color) {

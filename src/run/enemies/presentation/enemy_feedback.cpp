@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/core/random.h"
+#include "platform/kit/palette.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene_object.h"
 #include "platform/time/time.h"
@@ -12,7 +13,6 @@ namespace quenvald {
 namespace {
 
 constexpr Color Ice = Color::Rgb(0xbdeeff);
-constexpr Color Gold = Color::Rgb(0xffc933);
 constexpr Color Spark = Color::Rgb(0xfff56b);
 constexpr Color Fire = Color::Rgb(0xffa63d);
 
@@ -72,7 +72,7 @@ void EnemyFeedback::OnBossDeath() {
 void EnemyFeedback::OnBossBlast() {
     const Vec2 point = AnywhereOnBody();
     Effects().Burst(point, Size() / 2, White);
-    Effects().Sparkle(point, 3, Gold);
+    Effects().Sparkle(point, 3, kit::Palette::Gold);
 }
 
 void EnemyFeedback::OnBossGone() {
@@ -129,8 +129,8 @@ void EnemyFeedback::OnHighlight() {
 
 void EnemyFeedback::OnDrop() {
     lootHalo->SetActive(false);
-    Effects().Sparkle(Centre(), 12, Gold);
-    Effects().Ring(Centre(), Size() * 1.5f, Gold);
+    Effects().Sparkle(Centre(), 12, kit::Palette::Gold);
+    Effects().Ring(Centre(), Size() * 1.5f, kit::Palette::Gold);
     PlaySound("run/loot_drop");
 }
 
