@@ -37,6 +37,7 @@
 #include "progression/views/wallet_view_layouts.h"
 #include "progression/wallet/player_registry.h"
 #include "run/session/game_session_registry.h"
+#include "services/debug/debug_console.h"
 
 namespace quenvald {
 namespace {
@@ -79,6 +80,7 @@ void ProjectContext::OnLocatorCreated(ServiceLocator& /*services*/) {
     OpenStore();
     CreateGlobalViews();
     FollowPurchases();
+    OfferDebugOptions();
     Service<PlayerRegistry>().StartApp();
 
     IPellix& pellix = App().sdks->pellix;
@@ -189,6 +191,11 @@ void ProjectContext::FollowPurchases() {
     purchases.OnBuyComplete.Subscribe(*this, &ProjectContext::OnBuyComplete);
     purchases.OnBuyFail.Subscribe(*this, &ProjectContext::OnBuyFail);
     purchases.OnRewardGranted.Subscribe(*this, &ProjectContext::OnRewardGranted);
+}
+
+void ProjectContext::OfferDebugOptions() {
+    auto& options = Create<DebugOptions>(*locator, *_saveManager);
+    if (_options.debugConsole) BuildDebugConsole(Object()).Construct(options);
 }
 
 void ProjectContext::OnContextLoaded() {

@@ -38,6 +38,7 @@ private:
     void OpenStore();
     void CreateGlobalViews();
     void FollowPurchases();
+    void OfferDebugOptions();
 
     void UseSceneCamera();
     void ShowError(const std::string& titleKey, const std::string& descriptionKey);

@@ -23,5 +23,7 @@ std::vector<Command> BotCommands();
 std::vector<Command> CheckCommands();
 // What happens around the game: clocks, the network, the process.
 std::vector<Command> WorldCommands();
+// What a developer does.
+std::vector<Command> DebugCommands();
 
 }  // namespace quenvald

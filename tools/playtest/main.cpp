@@ -26,6 +26,7 @@ int Run(int argc, char** argv) {
     });
     AddParsedOption(arguments, "--size", "WxH", "The screen's size",
                     [&](const std::string& text) { tester.settings.screen.size = ParseSize(text); });
+    arguments.add_flag("--debug-console", tester.options.debugConsole, "Let f1 open the debug options");
     arguments.add_option("SCRIPT", scriptFile, "One command a line; else standard input")->check(CLI::ExistingFile);
     if (const auto status = ParseArguments(arguments, argc, argv)) return *status;
 

@@ -11,7 +11,7 @@ namespace {
 
 std::vector<Command> AllCommands() {
     std::vector<Command> commands;
-    for (const auto group : {FingerCommands, BotCommands, CheckCommands, WorldCommands}) {
+    for (const auto group : {FingerCommands, BotCommands, CheckCommands, WorldCommands, DebugCommands}) {
         const std::vector<Command> more = group();
         commands.insert(commands.end(), more.begin(), more.end());
     }

@@ -9,6 +9,7 @@
 #include "platform/graphics/display.h"
 #include "platform/graphics/graphics.h"
 #include "platform/host/frame_pacer.h"
+#include "platform/input/console_key.h"
 #include "platform/input/vibrator.h"
 #include "platform/network/browser.h"
 #include "platform/network/curl_http_client.h"
@@ -94,6 +95,9 @@ private:
                 break;
             case SDL_WINDOWEVENT:
                 Handle(event.window);
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_F1 && !event.key.repeat) ConsoleKey::Get().OnPressed.Raise();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT) pointer.Press(InPicture(event.button.x, event.button.y));

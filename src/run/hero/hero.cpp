@@ -1,5 +1,7 @@
 #include "run/hero/hero.h"
 
+#include <limits>
+
 #include "platform/app/application.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
@@ -143,7 +145,9 @@ void Hero::Hit(float damageValue) {
 
 float Hero::DamageAfterDefense(float damageValue) const {
     const float stageMultiplier = stageData ? stageData->enemyAttackPointMultiplier : 1;
-    const float scaled = stageMultiplier * (difficultyData ? difficultyData->enemyDamageMultiplier : 1) * damageValue;
+    const float multiplier = stageMultiplier * (difficultyData ? difficultyData->enemyDamageMultiplier : 1);
+    // An infinite hit less its share of defense would be no number at all.
+    const float scaled = std::min(multiplier * damageValue, std::numeric_limits<float>::max());
     // Defense beyond 100% stops a hit; it must not heal.
     return std::max(scaled - scaled * stats->defense, 0.0f);
 }
@@ -205,6 +209,10 @@ void Hero::ChargeUltimate() {
     OnUltimateReady.Raise();
     _ultimateState = UltimateState::Ready;
     _ultimateTimer = 0;
+}
+
+void Hero::FillUltimateCharge() {
+    if (ultimateData) _ultimateTimer = ultimateData->chargeDuration;
 }
 
 void Hero::ActivateUltimate() {

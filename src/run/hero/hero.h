@@ -79,6 +79,8 @@ public:
     void SetGodMode(bool ignoreDamage, float invulTime = 0);
 
     void ActivateUltimate();
+    // The ultimate is ready in the next frame of play.
+    void FillUltimateCharge();
     void OnUltimateFinished(IUltimate& ultimate);
     // Two weaker bullets, to either side at the weapon's spread angle.
     void DoBulletSpread();
