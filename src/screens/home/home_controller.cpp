@@ -13,10 +13,12 @@
 #include "progression/catalog/database_config.h"
 #include "progression/catalog/unlock_data.h"
 #include "progression/rewards/unlock_manager.h"
+#include "progression/seasons/season_registry.h"
 #include "progression/views/currency_button.h"
 #include "progression/wallet/player_registry.h"
 #include "screens/home/difficulty_selector.h"
 #include "screens/home/home_shortcuts.h"
+#include "screens/season/season_button_controller.h"
 
 namespace quenvald {
 namespace {
@@ -53,6 +55,8 @@ void HomeController::Construct(PlayerRegistry& playerRegistry, ChapterRegistry& 
     milestoneRewardChestUi->button->onClick.Subscribe(*this, &HomeController::OnTowerButtonClicked);
     dailyQuestButtonController->Construct(dailyQuestRegistry, database, networkTimeManager);
     dailyQuestButtonController->button->onClick.Subscribe(*this, [this] { OnGoTo.Raise(Menu::DailyQuests); });
+    seasonButtonController->Construct(seasonRegistry, database);
+    seasonButtonController->button->onClick.Subscribe(*this, [this] { OnGoTo.Raise(Menu::Seasons); });
 }
 
 void HomeController::OnInitialized() {
@@ -67,10 +71,12 @@ void HomeController::OnInitialized() {
 void HomeController::OnDestroyed() {
     _playerRegistry->OnChanged.Unsubscribe(*this, &HomeController::OnPlayerChanged);
     dailyQuestButtonController->Destroy();
+    seasonButtonController->Destroy();
 }
 
 // Only a run can unlock these, so once a scene is enough.
 void HomeController::RefreshEventsButtons() {
+    SetShown(*seasonButtonController, _seasonRegistry->IsSeasonUnlocked());
     SetShown(*dailyQuestButtonController,
              _unlockManager->HasRequirements(_database->Current().unlockData.dailyQuestRequirement));
 }

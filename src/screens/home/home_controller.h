@@ -20,6 +20,7 @@ class LocalizationManager;
 class MilestoneRewardChestUI;
 class NetworkTimeManager;
 class PlayerRegistry;
+class SeasonButtonController;
 class SeasonRegistry;
 class TowerDifficultyViewController;
 class UnlockManager;
@@ -52,6 +53,7 @@ public:
     TowerDifficultyViewController* towerDifficultiesView = nullptr;
     MilestoneRewardChestUI* milestoneRewardChestUi = nullptr;
     DailyQuestButtonController* dailyQuestButtonController = nullptr;
+    SeasonButtonController* seasonButtonController = nullptr;
 
     void Construct(PlayerRegistry& playerRegistry, ChapterRegistry& chapterRegistry,
                    DailyQuestRegistry& dailyQuestRegistry, SeasonRegistry& seasonRegistry, const Database& database,

@@ -7,6 +7,8 @@
 #include "screens/home/difficulty_layout.h"
 #include "screens/home/home_shortcuts.h"
 #include "screens/navigation/menu_navigator_controller.h"
+#include "screens/season/season_button_controller.h"
+#include "screens/season/season_layouts.h"
 
 namespace quenvald {
 namespace {
@@ -136,7 +138,9 @@ HomeController& AddHomeScreen(SceneObject& tabArea, MenuNavigatorController& nav
     view.milestoneRewardChestUi = &AddMilestoneChest(root);
     view.dailyQuestButtonController = &AddQuestButton(root);
     navigator.dailyQuestButtonNotification = &AddNotification(view.dailyQuestButtonController->Object());
-    AddElement(root, "SeasonSlot").Place(Anchor::Top, {0, -TopRow}, SeasonBannerSize);
+    view.seasonButtonController =
+        &AddSeasonButton(AddElement(root, "SeasonSlot").Place(Anchor::Top, {0, -TopRow}, SeasonBannerSize));
+    navigator.seasonButtonNotification = &AddNotification(view.seasonButtonController->Object());
     return view;
 }
 

@@ -15,6 +15,8 @@
 namespace quenvald {
 
 class ChestData;
+class TemplateAsset;
+struct SeasonInfo;
 
 // Puts the main menu together and is the go-between of its screens, which do not know one another: it jumps to a tab,
 // opens the pop-ups that several of them ask for, and pays for and starts a run. The menu reopens on the tab that it
@@ -76,6 +78,13 @@ private:
     void OnRefillablePressed(const RefillableData& refillable);
     void OnAddMoreCurrency(const CurrencyTypeData& currency);
     void OnChestOpened(const ChestData& chest, const std::vector<RewardInfo>& rewards);
+
+    // Events and their rewards, in main_context_events.cpp
+    void OnMilestones(int difficulty);
+    void OnMilestoneReward(const std::vector<RewardInfo>& rewards, const TemplateAsset* chest);
+    void OnEventReward(const std::vector<RewardInfo>& rewards);
+    void OnSeasonComplete(const SeasonInfo& season, const std::vector<RewardInfo>& rewards,
+                          const std::vector<RewardInfo>& premiumRewards);
 
     // Texts
     void OnLanguageChange();

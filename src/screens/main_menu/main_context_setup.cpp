@@ -24,16 +24,20 @@
 #include "screens/announcement/announcement_controller.h"
 #include "screens/character/character_controller.h"
 #include "screens/character/hero_selection_controller.h"
+#include "screens/daily_quests/daily_quest_controller.h"
 #include "screens/equipment/equipment_controller.h"
 #include "screens/gear_celebration/gear_celebration_controller.h"
 #include "screens/gear_details/equipment_stats_controller.h"
 #include "screens/home/home_controller.h"
 #include "screens/main_menu/main_context.h"
+#include "screens/milestones/milestone_reward_controller.h"
 #include "screens/navigation/menu_controller.h"
 #include "screens/navigation/menu_navigator_controller.h"
 #include "screens/navigation/paged_menu_view_controller.h"
 #include "screens/refill/refill_refillable_controller.h"
 #include "screens/reward_reveal/chest_opening_controller.h"
+#include "screens/season/season_complete_controller.h"
+#include "screens/season/season_track_controller.h"
 #include "screens/settings/settings_controller.h"
 #include "screens/shop/shop_controller.h"
 #include "screens/talents/talent_controller.h"
@@ -91,6 +95,7 @@ MenuServices MainContext::ResolveServices() const {
 void MainContext::SubscribeToNavigation() {
     homeController->OnPlay.Subscribe(*this, &MainContext::OnPlay);
     homeController->OnGoTo.Subscribe(*this, &MainContext::OnGoTo);
+    dailyQuestController->OnGoTo.Subscribe(*this, &MainContext::OnGoTo);
     adventureController->OnPlay.Subscribe(*this, &MainContext::OnPlayEndless);
 
     talentController->OnTalentRolled.Subscribe(*this, &MainContext::OnTalentRolled);
@@ -122,6 +127,13 @@ void MainContext::ConstructPopUpsAndClocks(const MenuServices& s) {
     announcementController->Construct(s.rewards, s.database);
     refillRefillableController->Construct(s.player, s.localizer);
 
+    milestoneRewardController->Construct(s.chapters, s.database, s.rewards, s.events, s.localizer, s.unlocks);
+    dailyQuestController->Construct(s.player, s.gear, s.quests, s.chapters, s.database, s.rewards, s.events,
+                                    s.localizer, s.networkTime, s.unlocks);
+    seasonTrackController->Construct(s.player, s.gear, s.seasons, s.chapters, s.database, s.rewards, s.purchases,
+                                     *seasonManager, *purchaseConfirmationController, s.events, s.localizer,
+                                     s.networkTime, s.unlocks);
+    seasonCompleteController->Construct(s.seasons, s.database, s.localizer);
     seasonManager->Construct(s.player, s.seasons, s.database, s.rewards, s.unlocks, s.networkTime);
 }
 
@@ -137,6 +149,12 @@ void MainContext::SubscribeToRequests(const MenuServices& s) {
     shopController->OnChestOpened.Subscribe(*this, &MainContext::OnChestOpened);
     shopController->OnFreeChestReady.Subscribe(*menuNavigator, &MenuNavigatorController::Refresh);
 
+    homeController->OnMilestones.Subscribe(*this, &MainContext::OnMilestones);
+    milestoneRewardController->OnReward.Subscribe(*this, &MainContext::OnMilestoneReward);
+    dailyQuestController->OnReward.Subscribe(*this, &MainContext::OnEventReward);
+    seasonTrackController->OnReward.Subscribe(*this, &MainContext::OnEventReward);
+    seasonManager->OnSeasonComplete.Subscribe(*this, &MainContext::OnSeasonComplete);
+
     s.localizer.OnLanguageChange.Subscribe(*this, &MainContext::OnLanguageChange);
 }
 
@@ -145,6 +163,7 @@ void MainContext::HidePopUps() {
     gearCelebrationController->Hide();
     equipmentStatsController->Hide();
     settingsController->Hide();
+    seasonCompleteController->Hide();
 }
 
 void MainContext::ShowPermanentViews(const MenuServices& s) {
@@ -188,6 +207,7 @@ void MainContext::OnLanguageChange() {
     characterController->Refresh();
     adventureController->Refresh();
     equipmentController->Refresh();
+    milestoneRewardController->Refresh();
 }
 
 void MainContext::Destroyed() {

@@ -13,18 +13,22 @@
 #include "screens/adventure/adventure_layout.h"
 #include "screens/announcement/announcement_layout.h"
 #include "screens/character/character_layout.h"
+#include "screens/daily_quests/daily_quest_layout.h"
 #include "screens/equipment/equipment_controller.h"
 #include "screens/equipment/equipment_layout.h"
 #include "screens/gear_celebration/gear_celebration_layout.h"
 #include "screens/gear_details/gear_details_layout.h"
 #include "screens/home/home_layout.h"
 #include "screens/main_menu/main_context.h"
+#include "screens/milestones/milestone_layout.h"
 #include "screens/navigation/menu_controller.h"
 #include "screens/navigation/menu_navigator_controller.h"
 #include "screens/navigation/navigation_layout.h"
 #include "screens/navigation/paged_menu_view_controller.h"
 #include "screens/refill/refill_layout.h"
 #include "screens/reward_reveal/reward_reveal_layout.h"
+#include "screens/season/season_layouts.h"
+#include "screens/season/season_track_controller.h"
 #include "screens/settings/settings_layout.h"
 #include "screens/shop/shop_layout.h"
 #include "screens/shop/shop_widget_layouts.h"
@@ -43,10 +47,6 @@ struct Site : MainMenuViews {
     SceneObject& tutorials;
 };
 
-UIViewController& AddEmptyScreen(SceneObject& tabArea, std::string name) {
-    return AddElement(tabArea, std::move(name)).Fill().Add<UIViewController>();
-}
-
 void AddShopPage(Site& site) {
     const MenuPage page = AddSinglePage(*site.pagedMenu, "ShopPage");
     site.shopMenuController = &page.controller;
@@ -58,11 +58,11 @@ void AddEventsPage(Site& site) {
     const MenuPage page = AddTabbedPage(*site.pagedMenu, "EventsPage");
     site.eventsMenuController = &page.controller;
 
-    site.dailyQuestController = &AddEmptyScreen(page.tabArea, "DailyQuests");
+    site.dailyQuestController = &AddDailyQuestScreen(page.tabArea, site.catalog);
     site.menuNavigator->dailyQuestNotification =
         &AddPageTab(page, *site.dailyQuestController, "QuestsTab", "nav/quests", "UI_Tab_Quests");
 
-    site.seasonTrackController = &AddEmptyScreen(page.tabArea, "SeasonTrack");
+    site.seasonTrackController = &AddSeasonTrackScreen(page.tabArea, site.popUps, site.catalog);
     site.menuNavigator->seasonNotification =
         &AddPageTab(page, *site.seasonTrackController, "SeasonTab", "nav/season", "UI_Tab_Season");
 }
@@ -124,9 +124,11 @@ void AddPages(SceneObject& safeArea, Site& site) {
 void AddPopUps(Site& site) {
     site.equipmentStatsController = &AddGearDetailsPopUp(site.popUps, site.localizer);
     site.gearCelebrationController = &AddGearCelebration(site.popUps, *site.equipmentStatsController);
+    site.milestoneRewardController = &AddMilestonePopUp(site.popUps, site.catalog);
     site.settingsController = &AddSettingsPopUp(site.popUps);
     site.announcementController = &AddAnnouncementPopUp(site.popUps);
     site.purchaseConfirmationController = &AddPurchaseConfirmationPopUp(site.popUps);
+    site.seasonCompleteController = &AddSeasonCompletePopUp(site.popUps);
     site.chestOpeningController = &AddRewardReveal(site.popUps, site.catalog);
 
     // The currency bar can ask for this over any other.

@@ -11,15 +11,19 @@ class GearCelebrationController;
 class HeroSelectionController;
 class HeroVisualController;
 class ChestOpeningController;
+class DailyQuestController;
 class HomeController;
 class MenuController;
 class MenuNavigatorController;
+class MilestoneRewardController;
 class PagedMenu;
 class PagedMenuViewController;
 class PurchaseConfirmationController;
 class RefillManager;
 class RefillRefillableController;
+class SeasonCompleteController;
 class SeasonManager;
+class SeasonTrackController;
 class SettingsController;
 class ShopController;
 class TalentController;
@@ -37,8 +41,10 @@ struct MainMenuViews {
     ChestOpeningController* chestOpeningController = nullptr;
 
     MenuController* eventsMenuController = nullptr;
-    UIViewController* dailyQuestController = nullptr;
-    UIViewController* seasonTrackController = nullptr;
+    DailyQuestController* dailyQuestController = nullptr;
+    SeasonTrackController* seasonTrackController = nullptr;
+    SeasonCompleteController* seasonCompleteController = nullptr;
+    MilestoneRewardController* milestoneRewardController = nullptr;
 
     MenuController* towerMenuController = nullptr;
     HomeController* homeController = nullptr;

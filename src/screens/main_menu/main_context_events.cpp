@@ -1,0 +1,28 @@
+#include "progression/seasons/season_info.h"
+#include "screens/home/home_controller.h"
+#include "screens/main_menu/main_context.h"
+#include "screens/milestones/milestone_reward_controller.h"
+#include "screens/reward_reveal/chest_opening_controller.h"
+#include "screens/season/season_complete_controller.h"
+
+namespace quenvald {
+
+void MainContext::OnMilestones(int difficulty) {
+    milestoneRewardController->Show(MilestoneRewardController::Parameters{difficulty});
+}
+
+void MainContext::OnMilestoneReward(const std::vector<RewardInfo>& rewards, const TemplateAsset* chest) {
+    homeController->Refresh();
+    chestOpeningController->Show(ChestOpeningController::Parameters{chest, rewards});
+}
+
+void MainContext::OnEventReward(const std::vector<RewardInfo>& rewards) {
+    chestOpeningController->Show(ChestOpeningController::Parameters{nullptr, rewards});
+}
+
+void MainContext::OnSeasonComplete(const SeasonInfo& season, const std::vector<RewardInfo>& rewards,
+                                   const std::vector<RewardInfo>& premiumRewards) {
+    seasonCompleteController->Show(SeasonCompleteController::Parameters{season.seasonNumber, rewards, premiumRewards});
+}
+
+}  // namespace quenvald

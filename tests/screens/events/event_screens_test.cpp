@@ -1,0 +1,104 @@
+#include "framework/save/save_manager.h"
+#include "progression/quests/daily_quest_registry.h"
+#include "progression/seasons/season_registry.h"
+#include "support/menu_test.h"
+
+namespace quenvald {
+namespace {
+
+class EventScreensTest : public MenuTest {
+protected:
+    static DailyQuestRegistry& Quests() { return Service<DailyQuestRegistry>(); }
+    static SeasonRegistry& Seasons() { return Service<SeasonRegistry>(); }
+
+    static std::vector<std::string> RowsOf(std::string_view list) {
+        std::vector<std::string> names;
+        for (const auto& row : FindObject(list)->FindDescendant("Content")->Children()) {
+            if (row->IsActiveSelf()) names.push_back(row->name);
+        }
+        return names;
+    }
+};
+
+TEST_F(EventScreensTest, BothScreensAreLockedForANewPlayer) {
+    StartAs(Player::New);
+    EXPECT_FALSE(Sees("SeasonButton"));
+    Open("EventsNav");
+    EXPECT_TRUE(Reads("Clear Tower 3 to unlock daily quests"));
+    EXPECT_FALSE(CanTap("quest_login/Action"));
+    Open("SeasonTab");
+    EXPECT_TRUE(Reads("Clear Tower 3 to join the season"));
+    EXPECT_FALSE(CanTap("Tier1/Free/Card"));
+}
+
+TEST_F(EventScreensTest, QuestsAreListedByStateAndPayTheirPointsOnce) {
+    StartAs(Player::Middling, [] { Wallet().Consume("soft", 700); });
+    Open("EventsNav");
+    EXPECT_TRUE(Reads("500/500"));
+    Tap("quest_login/Action");
+    Tap("quest_login/Action");
+    EXPECT_EQ(RowsOf("QuestList").front(), "quest_login");
+    EXPECT_EQ(Quests().DailyQuestProfile().Progress(), 10);
+    EXPECT_EQ(Seasons().SeasonProfile().Progress(), 10);
+
+    Open("SeasonTab", "QuestsTab");
+    EXPECT_EQ(RowsOf("QuestList").front(), "quest_spend_coins");
+    EXPECT_EQ(RowsOf("QuestList").back(), "quest_login");
+}
+
+TEST_F(EventScreensTest, TheSaveHoldsAClaimTogetherWithItsReward) {
+    StartAs(Player::Middling);
+    const int coins = Balance("soft");
+    Open("EventsNav", "SeasonTab");
+    // So that the claim's own frame is the one that gets written.
+    FindComponent<SaveManager>()->autoSaveTime = 0;
+    Wait(61);
+    Tap("Tier1/Free/Card");
+
+    Play("crash\nwait 3");
+    EXPECT_TRUE(Seasons().IsClaimed(0, false));
+    EXPECT_EQ(Balance("soft"), coins + 300);
+}
+
+TEST_F(EventScreensTest, ASkipThatOutlastsItsSeasonIsNotCharged) {
+    // Into the pause after the season, and into the next season.
+    for (const int days : {13, 16}) {
+        StartAs(Player::Middling);
+        const int gems = Balance("hard");
+        Open("EventsNav", "SeasonTab");
+        Tap("SkipTier");
+        const int season = Seasons().SeasonProfile().SeasonId();
+        Play("clock " + std::to_string(days * 86400) + "\nwait 3");
+        ASSERT_GT(Seasons().SeasonProfile().SeasonId(), season);
+        if (CanTap("SeasonComplete//Continue")) Tap("SeasonComplete//Continue");
+        Tap("PurchaseConfirmation//Confirm");
+        EXPECT_EQ(Balance("hard"), gems) << days;
+        EXPECT_EQ(Seasons().SeasonProfile().Progress(), 0) << days;
+        Play("clock " + std::to_string((30 - days) * 86400));
+    }
+}
+
+TEST_F(EventScreensTest, ASkipNeedsItsPriceAndATierToGoTo) {
+    StartAs(Player::Middling, [] { SetBalance("hard", 29); });
+    Open("EventsNav", "SeasonTab");
+    Tap("SkipTier");
+    Wait(0.5f);
+    EXPECT_TRUE(Sees("NotEnoughCurrency"));
+    EXPECT_EQ(Seasons().SeasonProfile().Progress(), 0);
+
+    Seasons().AddProgress(5000);
+    EXPECT_FALSE(Sees("SkipTier"));
+    EXPECT_TRUE(Reads("1600/1600"));
+}
+
+TEST_F(EventScreensTest, APassThatArrivesBeforeTheTrackWasBuiltShowsOnceItIs) {
+    StartAs(Player::Middling);
+    Play("network off\nrestart\nwait 3");
+    Open("EventsNav", "SeasonTab");
+    Seasons().GrantPremiumPass();
+    Play("network on\nwait 5");
+    EXPECT_TRUE(Sees("Tier1/Premium//ToCollect"));
+}
+
+}  // namespace
+}  // namespace quenvald
