@@ -23,10 +23,12 @@ namespace {
 constexpr Vec2 ChestPanelSize{336, 500};
 constexpr int ChestsInARow = 2;
 constexpr float ChestPictureSize = 220;
-constexpr Vec2 ChestButtonSize{284, 88};
+constexpr Vec2 ChestButtonSize{296, 88};
 constexpr Insets ChestInsets{.left = 18, .top = 16, .right = 18, .bottom = 26};
 // The countdown and the free button take turns here, above the price.
 constexpr Vec2 FreeSlotPlace{0, 122};
+constexpr float TileHeight = 372;
+constexpr float TileGlowSize = 220;
 constexpr Color LockedTint = White.WithAlpha(0.8f);
 
 const Animations& Bobbing() {
@@ -88,13 +90,25 @@ void AddChests(SceneObject& column, ShopController& view, const StoreConfigData&
     veil.color = LockedTint;
 }
 
+ProductViewController& AddTile(SceneObject& row) {
+    ProductViewController& tile = AddProductTileWithAd(row, "Tile", kit::Tone::Plain, {ProductTileSize.x, TileHeight});
+    // Side by side, titles of one line and of two would look ragged.
+    tile.titleText->style.wrap = false;
+    tile.titleText->style.size = kit::Style::Small.size;
+
+    Image& glow = kit::AddIcon(tile.Object(), "Glow", TileGlowSize, "ui/glow");
+    glow.color = kit::Palette::Lilac;
+    glow.Transform().SetAnchoredPosition({0, 30}).Object().SetSiblingIndex(0);
+    return tile;
+}
+
 Template RowTemplate(int length) {
     const auto build = [length](SceneObject& root) {
-        kit::FillWidth(root.Add<RectTransform>().SetHeight(ProductTileSize.y));
+        kit::FillWidth(root.Add<RectTransform>().SetHeight(TileHeight));
         root.Add<RowLayout>(kit::Gap::Medium).shareEqually = true;
         auto& row = root.Add<ProductRowController>();
         for (int i = 0; i < length; ++i) {
-            row.productViewControllers.push_back(&AddProductTileWithAd(root, "Tile"));
+            row.productViewControllers.push_back(&AddTile(root));
         }
     };
     return {"Row", build};
