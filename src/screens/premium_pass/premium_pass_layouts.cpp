@@ -125,7 +125,7 @@ SeasonCooldownController& AddSeasonCooldownCover(SceneObject& page) {
     view.premiumPassController = &AddOffer(kit::AddColumn(forSale, "Offer"), kit::ButtonSize::Medium);
     view.prePurchaseCostText = view.premiumPassController->costText;
 
-    RectTransform& held = AddCoverGroup(cover.panel, "PassHeld", "UI_Pass_Purchased");
+    RectTransform& held = AddCoverGroup(cover.panel, "PassBought", "UI_Pass_Purchased");
     Image& tick = kit::AddIcon(AddShowcase(held, kit::IconSize::Large), "Tick", kit::IconSize::Medium, "icons/check");
     tick.Transform().Place(Anchor::BottomRight, {}, Vec2(kit::IconSize::Medium));
     view.premiumPurchasedGroup = &held.Object();
