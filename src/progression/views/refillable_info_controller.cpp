@@ -16,7 +16,7 @@ namespace {
 
 constexpr char RefillableLabel[] = "{0:0}/{1:0}";
 // The most that the counter has room to write beside the maximum.
-constexpr int LongestBalance = 9'999;
+constexpr int LongestRefillBalance = 9'999;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void RefillableInfoController::OnDestroyed() {
 
 void RefillableInfoController::Redraw() {
     const int balance = _playerRegistry->PlayerProfile().GetCurrency(currencyType->id);
-    statInfo->SetOverrideText(balance > LongestBalance
+    statInfo->SetOverrideText(balance > LongestRefillBalance
                                   ? ShortAmount(balance)
                                   : Format(RefillableLabel, balance, _refillableData->maxQuantity));
     DrawCountdown();
