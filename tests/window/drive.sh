@@ -48,23 +48,34 @@ look() { xwd -silent -id "$window" | convert xwd:- -crop "${2:-100%x100%+0+0}" +
 
 is_colourful() { look now.png && (($(identify -format %k "$work/now.png") > 1000)); }
 
-# differs_from FILE [GEOMETRY]: by a tenth of the pixels or more.
+# differs_from FILE [GEOMETRY]: in a quarter of the pixels or more.
 differs_from() {
     look now.png "${2:-}"
     local share
     share=$(convert "$work/$1" "$work/now.png" -compose difference -composite -threshold 8% -format '%[fx:int(mean*100)]' info:)
-    ((share >= 10))
+    ((share >= 25))
 }
 
-swipe() {
-    xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.1 mousemove --window "$window" "$3" "$4" sleep 0.1 mouseup 1
+finger() { xdotool mousemove --window "$window" "$1" "$2" "${@:3}"; }
+tap() { finger "$1" "$2" mousedown 1 sleep 0.1 mouseup 1; }
+
+# The first scene may still be loading, so these repeat their gesture until it shows.
+starts_stage() { tap 270 500 && sleep 0.5 && is_daylight; }
+is_daylight() { look now.png 100x100+20+200 && (($(convert "$work/now.png" -format '%[fx:int(mean.b*100)]' info:) > 80)); }
+hero_runs_left() {
+    finger 270 850 mousedown 1 sleep 0.2
+    finger 70 850 sleep 1 mouseup 1
+    differs_from empty_grass.png "$left_of_hero"
 }
+left_of_hero=60x80+40+680
 
 start
-sleep 1
-look before.png
-swipe 450 500 60 500
-eventually "a swipe turns the page" differs_from before.png
+eventually "a new player's tap starts the first stage" starts_stage
+look empty_grass.png "$left_of_hero"
+eventually "the hero follows the finger" hero_runs_left
+look fight.png
+tap 50 50
+eventually "the pause button opens its menu" differs_from fight.png
 
 if "$game" "${options[@]}" >"$work/second" 2>&1; then fail "a second game on the same data folder gives up"; fi
 grep -q "already" "$work/second" || fail "the second game says why: $(cat "$work/second")"
@@ -72,5 +83,8 @@ kill -0 "$pid" || fail "the first game is left alone"
 echo "ok: a second game on the same data folder gives up"
 
 stop TERM
+grep -q '"sessionCount":1,' "$work/data/save.json" || fail "quitting leaves a save"
 start
 stop INT
+grep -q '"sessionCount":2,' "$work/data/save.json" || fail "the next start goes on from that save"
+echo "ok: the save outlasts the game"
