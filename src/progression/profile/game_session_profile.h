@@ -11,6 +11,9 @@ namespace quenvald {
 // names that the hero's stat sheet uses.
 class GameSessionProfile final {
 public:
+    // The stage index of a run that cannot go on. The next start only grants its coins and loot, and ends it.
+    static constexpr int NoStageToResume = -2;
+
     explicit GameSessionProfile(GameSessionSave_0_1& record) : content(record) {}
 
     void AddReward(RewardProfile reward) { rewardProfiles.push_back(std::move(reward)); }

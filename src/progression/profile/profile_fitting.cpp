@@ -126,12 +126,8 @@ bool IsResumable(const PlayerSave_0_5& save, const DatabaseConfig& catalog) {
 
 void FitGameSession(PlayerProfile& profile, const DatabaseConfig& catalog) {
     GameSessionProfile& session = profile.gameSessionProfile;
-    if (session.isActive && !IsResumable(profile.Content(), catalog)) {
-        session.isActive = false;
-        session.ClearRewards();
-        session.ClearAbilities();
-    }
     if (!session.isActive) return;
+    if (!IsResumable(profile.Content(), catalog)) session.stageIndex = GameSessionProfile::NoStageToResume;
 
     RaiseTo(1, session.hp);
     RaiseTo(1, session.baseHP);

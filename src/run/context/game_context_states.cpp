@@ -147,6 +147,7 @@ void GameContext::ShowGameOver(bool gaveUp) {
 void GameContext::OnEnterChapterComplete() {
     const bool firstTime = !Profile().Complete();
     chapterRegistry->CompleteChapter();
+    _gameSessionRegistry->CommitResult(*heroStats);
     chapterCompleteController->Show(ChapterCompleteController::Parameters{true});
 
     GameCompleteEvent event;
@@ -159,7 +160,10 @@ template <class EndScreen>
 void GameContext::OfferDoubleReward(EndScreen& screen, const char* adContext) {
     const auto finish = [this, &screen](AdResult result) {
         const bool watched = result == AdResult::Complete;
-        if (watched) heroStats->softCurrency = SaturatingMultiply(heroStats->softCurrency, 2);
+        if (watched) {
+            heroStats->softCurrency = SaturatingMultiply(heroStats->softCurrency, 2);
+            _gameSessionRegistry->CommitResult(*heroStats);
+        }
         screen.Show(typename EndScreen::Parameters{!watched});
     };
     screen.Hide();

@@ -105,6 +105,12 @@ void GameSessionRegistry::CommitCounters(const HeroStats& stats) {
     OnChanged.Raise();
 }
 
+void GameSessionRegistry::CommitResult(const HeroStats& stats) {
+    _session.stageIndex = GameSessionProfile::NoStageToResume;
+    _session.softCurrency = stats.softCurrency;
+    OnChanged.Raise();
+}
+
 void GameSessionRegistry::EndSession() {
     _session.isActive = false;
     _session.ClearRewards();

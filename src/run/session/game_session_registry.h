@@ -28,6 +28,8 @@ public:
     void CommitHp(const HeroStats& stats);
     // The revives used and the time played.
     void CommitCounters(const HeroStats& stats);
+    // The run's result is final, and its screen is still up. If the game is closed now, the next start only pays out.
+    void CommitResult(const HeroStats& stats);
     void EndSession();
 
 private:

@@ -205,7 +205,8 @@ TEST_F(PlayerStartTest, ASaveThatDoesNotFitTheCatalogLoadsAndPlays) {
          },
          [&](const Save& s) {
              return s.sessionCount == INT_MAX && s.lastChapterIndex == 0 && s.talents[0].level == 1000 &&
-                    !s.gameSession.isActive && s.chapters[0].difficultySaves[0].topStage >= stages;
+                    s.gameSession.stageIndex == GameSessionProfile::NoStageToResume &&
+                    s.chapters[0].difficultySaves[0].topStage >= stages;
          }},
         {"a chapter without difficulties",
          [](Save& s) { s.chapters = {{.lastPlayedDifficulty = 2, .complete = true}}; },

@@ -292,17 +292,59 @@ TEST_F(CampaignRunTest, EveryAbilityWoundAndReviveSurvivesARestart) {
 
 TEST_F(CampaignRunTest, ASavedRunThatNoLongerFitsIsEndedAndPaidOut) {
     StartRun();
-    WinStages(1);
-    Stats().AddReward({"cloak_armor_1", 2});
-    Stats().stageIndex = StageCount();
-    Service<GameSessionRegistry>().CommitAllHeroStats(Stats());
-    const Amounts expected = BelongingsWithTheBank();
+    const struct {
+        int chapter;
+        int stage;
+    } misfits[] = {{0, StageCount()}, {0, 500}, {500, 0}};
+    for (const auto& [chapter, stage] : misfits) {
+        SCOPED_TRACE(fmt::format("chapter {}, stage {}", chapter, stage));
+        EnterScene(SceneNames::Campaign);
+        Campaign().SkipStage();
+        Stats().AddReward({"cloak_armor_1", 2});
+        Stats().stageIndex = stage;
+        Service<GameSessionRegistry>().CommitAllHeroStats(Stats());
+        Service<ChapterRegistry>().SelectChapter(chapter);
+        const Amounts expected = BelongingsWithTheBank();
 
-    Restart();
-    Wait(0.5f);
-    EXPECT_TRUE(IsInMenu());
-    EXPECT_EQ(Belongings(), expected);
-    EXPECT_FALSE(Service<GameSessionRegistry>().HasActiveSession());
+        Quit();
+        Start();
+        Wait(1);
+        ASSERT_TRUE(IsInMenu());
+        EXPECT_EQ(Belongings(), expected);
+        EXPECT_FALSE(Service<GameSessionRegistry>().HasActiveSession());
+    }
+}
+
+TEST_F(CampaignRunTest, QuittingOnAFinalResultPaysItOnceAndDoesNotEndTheRunAgain) {
+    StartRun();
+    for (const auto& [wins, coinFactor] : {std::pair{true, 1}, {true, 2}, {false, 2}}) {
+        SCOPED_TRACE(fmt::format("wins: {}, coins x{}", wins, coinFactor));
+        EnterScene(SceneNames::Campaign);
+        RunEndController* screen = Campaign().chapterCompleteController;
+        if (wins) {
+            Campaign().SkipChapter();
+        } else {
+            Campaign().SkipStage();
+            BeginStage();
+            Die();
+            TapButton(ReviveScreen().continueButton);
+            screen = Campaign().gameOverController;
+        }
+        const Amounts expected = BelongingsWithTheBank(coinFactor);
+        if (coinFactor == 2) {
+            TapButton(screen->adButton->button);
+            WatchAd();
+        }
+
+        Quit();
+        Start();
+        const auto completions = Listen<GameCompleteEvent>();
+        Wait(1);
+        ASSERT_TRUE(IsInMenu());
+        EXPECT_EQ(Belongings(), expected);
+        EXPECT_TRUE(completions->empty());
+        EXPECT_FALSE(Service<GameSessionRegistry>().HasActiveSession());
+    }
 }
 
 TEST_F(CampaignRunTest, TheCameraLeansInOnAWinUnlessTheDeviceIsSlow) {
