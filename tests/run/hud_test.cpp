@@ -83,6 +83,17 @@ TEST_F(HudTest, PraiseComesFromAPoolAndGoesBackThere) {
     EXPECT_EQ(FindComponents<PraiseText>().size(), reserve);
 }
 
+TEST_F(HudTest, EnemiesThatDieTogetherShareOneWordOfPraise) {
+    StartFight();
+    for (const float y : {200.0f, 350.0f}) {
+        for (int kill = 0; kill < 12; ++kill) {
+            Spawn("slime_small", 1, {150.0f + 5.0f * static_cast<float>(kill), y}).DecrementHp(1, false);
+        }
+    }
+    Wait(0.7f);
+    EXPECT_EQ(std::ranges::count_if(FindComponents<PraiseText>(), &PraiseText::IsShowingWord), 2);
+}
+
 TEST_F(HudTest, OnlyLargeBouncersShakeTheCamera) {
     StartFight();
     auto& shakes = *FindComponent<BallBounceController>();

@@ -191,6 +191,7 @@ TEST_F(RunScreensTest, TheTowerClimbsFromWhereItStoodAndStartsOverAfterTheTutori
 
     EXPECT_EQ(fillAfterNextStage(1.2f), 1.0f / 8);
     EXPECT_EQ(fillAfterNextStage(0.3f), 1.0f / 8);
+    EXPECT_FALSE(Reads("Stages to go"));
     EXPECT_EQ(fillAfterNextStage(0.3f), 0);
     EXPECT_TRUE(Reads("Stages to go: 8"));
     EXPECT_EQ(fillAfterNextStage(0.3f), 0);

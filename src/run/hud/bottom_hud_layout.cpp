@@ -18,6 +18,7 @@ constexpr float MiddleX = 280;
 constexpr float BarY = 156;
 constexpr Vec2 BarSize{410, 48};
 constexpr float HeartSize = 80;
+constexpr float GlintSize = 40;
 constexpr float SliderY = 66;
 constexpr Vec2 SliderSize{440, 64};
 constexpr float TrackThickness = 14;
@@ -59,6 +60,12 @@ UIScaleBounceAnimation& AddHeart(SceneObject& bar) {
     return beat;
 }
 
+void AddFullHealthGlint(HpBarController& view, SceneObject& heart) {
+    SceneObject& glint = kit::AddIcon(heart, "Glint", GlintSize, "fx/spark").Transform().SetAnchoredPosition({24, 24});
+    view.onHpMax.Subscribe(glint, [&glint] { glint.SetActive(true); });
+    view.onHpLow.Subscribe(glint, [&glint] { glint.SetActive(false); });
+}
+
 Animations MakeBarAnimations() {
     return MakeAnimations(
         {.clips = {AnimationClip("Idle"), AnimationClip("Heal")
@@ -98,6 +105,7 @@ HpBarController& BuildHpBar(SceneObject& hud, Hero& hero) {
     view.delayedMeter = &kit::AddTrailingFill(bar);
     view.hpText = &bar.label;
     view.heartBounceAnimation = &AddHeart(bar.root);
+    AddFullHealthGlint(view, view.heartBounceAnimation->Object());
     view.animator = &bar.root.Add<Animator>(animations);
     return view;
 }

@@ -13,22 +13,25 @@ namespace quenvald {
 namespace {
 
 constexpr float PraiseSize = 21;
-constexpr float PraiseHalfWidth = 58;
+constexpr Vec2 PraiseRoom{116, 40};
+constexpr float PraiseSeconds = 1.05f;
 constexpr int PraisesInReserve = 6;
 
 constexpr int LargeRadius = 32;
 constexpr int HugeRadius = 48;
 
 void BuildPraise(SceneObject& root) {
-    static const Animations rise =
-        MakeAnimations({.clips = {AnimationClip("Rise")
-                                      .Scale("Word", {{0, 0}, {0.14f, 1.25f}, {0.26f, 1}, {0.85f, 1}, {1.05f, 0}})
-                                      .Turn("Word", {{0, 14}, {0.26f, -4}, {0.5f, 0}})
-                                      .Move("Word", {{0, {0, -6}}, {1.05f, {0, 16}}})}});
+    static const Animations rise = MakeAnimations(
+        {.clips = {AnimationClip("Rise")
+                       .Scale("Word", {{0, 0}, {0.14f, 1.25f}, {0.26f, 1}, {0.85f, 1}, {PraiseSeconds, 0}})
+                       .Turn("Word", {{0, 14}, {0.26f, -4}, {0.5f, 0}})
+                       .Move("Word", {{0, {0, -6}}, {PraiseSeconds, {0, 16}}})}});
 
     auto& word = root.AddChild("Word").Add<WorldLabel>("", TextStyle{.size = PraiseSize, .outline = 0.13f});
     word.sortingLayer = SortingLayers::FloatingText;
-    root.Add<PraiseText>().tmp = &word;
+    auto& praise = root.Add<PraiseText>();
+    praise.tmp = &word;
+    praise.shownSeconds = PraiseSeconds;
     root.Add<Animator>(rise);
 }
 
@@ -37,7 +40,7 @@ void AddPraise(SceneObject& parent, AgentManager& agentManager) {
     spawner.agentManager = &agentManager;
     spawner.praiseTextTemplate = {"Praise", BuildPraise};
     spawner.amountToPrespawn = PraisesInReserve;
-    spawner.wallMargin = PraiseHalfWidth;
+    spawner.wordSize = PraiseRoom;
 }
 
 void AddBounceShakes(SceneObject& parent, const AssetManager& assets) {

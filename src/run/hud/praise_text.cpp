@@ -5,6 +5,7 @@
 #include "framework/utilities/routine_utils.h"
 #include "platform/core/random.h"
 #include "platform/text/world_label.h"
+#include "platform/time/time.h"
 #include "run/arena/arena.h"
 #include "run/enemies/agent_manager.h"
 
@@ -33,8 +34,14 @@ const char* DrawPraiseKey() {
 
 }  // namespace
 
+bool PraiseText::IsShowingWord() const {
+    return Time::SinceStart() < _wordEnd;
+}
+
 void PraiseText::Enabled() {
-    tmp->Object().FindOrAdd<TranslationComponent>().SetTranslationKey(DrawPraiseKey());
+    const std::string_view key = DrawPraiseKey();
+    tmp->Object().FindOrAdd<TranslationComponent>().SetTranslationKey(std::string(key));
+    _wordEnd = key == TextIDs::LeaveBlank ? 0 : Time::SinceStart() + shownSeconds;
     Object().SetRotation(0);
     RoutineUtils::WaitForTime(
         Lifetime, [this] { OnComplete.Raise(*this); }, *this);
@@ -47,14 +54,25 @@ void PraiseTextSpawner::Created() {
 
 void PraiseTextSpawner::Praise(Agent& agent) {
     Vec3 position = agent.Object().Position();
-    position.x = std::clamp(position.x, wallMargin, Arena::Width - wallMargin);
+    position.x = std::clamp(position.x, wordSize.x / 2, Arena::Width - wordSize.x / 2);
+    if (IsTaken(position)) return;
+
     SceneObject& word = _pool->GetObject();
     word.SetPosition(position);
-    word.Get<PraiseText>().OnComplete.Subscribe(*this, &PraiseTextSpawner::TakeBack);
+    _inUse.push_back(&word.Get<PraiseText>());
+    _inUse.back()->OnComplete.Subscribe(*this, &PraiseTextSpawner::TakeBack);
+}
+
+bool PraiseTextSpawner::IsTaken(Vec2 place) const {
+    return std::ranges::any_of(_inUse, [&](const PraiseText* text) {
+        const Vec2 gap = Vec2(text->Object().Position()) - place;
+        return text->IsShowingWord() && std::abs(gap.x) < wordSize.x && std::abs(gap.y) < wordSize.y;
+    });
 }
 
 void PraiseTextSpawner::TakeBack(PraiseText& text) {
     text.OnComplete.Unsubscribe(*this, &PraiseTextSpawner::TakeBack);
+    std::erase(_inUse, &text);
     _pool->PutObject(text.Object());
 }
 

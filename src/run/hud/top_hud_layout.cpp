@@ -69,6 +69,12 @@ StageInfoController& BuildStageBanner(SceneObject& hud, Spawner& spawner, GameMo
     auto& punch = meter.root.Add<GenericTweens>();
     punch.intensity = 0.06f;
     spawner.OnProgress.Subscribe(punch, &GenericTweens::TweenPunchScale);
+
+    // The goal beckons once the last enemy is in.
+    const Label* goal = view.maxWaveText ? view.maxWaveText : view.nextStageNumberText;
+    auto& beckon = goal->Object().Parent()->Add<GenericTweens>();
+    beckon.intensity = 0.35f;
+    spawner.onLastSpawn.Subscribe(beckon, &GenericTweens::TweenPunchScale);
     return view;
 }
 

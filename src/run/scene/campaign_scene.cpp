@@ -4,6 +4,7 @@
 #include "run/camera/camera_transition_controller.h"
 #include "run/camera/perf_monitor.h"
 #include "run/context/game_context.h"
+#include "run/loot/reward_controller.h"
 #include "run/scene/run_scene.h"
 
 namespace quenvald {
@@ -52,6 +53,7 @@ void BuildCampaignScene(SceneObject& root) {
     context.rewardController = views.rewardController;
 
     BindFeedback(context.onStageComplete, "run/stage_clear", HapticPattern::Success);
+    BindFeedback(views.rewardController->onHighlightedAgent, "ui/meter_reveal");
     FinishRunScene(scene, views);
 }
 

@@ -18,8 +18,8 @@ public:
     float hitFlashDuration = 0.2f;
 
     // A burning enemy glows with the frozen one's scale and power.
-    Color flameFresnelColor = Color::Rgb(0xff6a14);
-    Color frozenFresnelColor = Color::Rgb(0x4fd0ff);
+    Color flameFresnelColor = Color::Rgb(0xff6a14, 0.65f);
+    Color frozenFresnelColor = Color::Rgb(0x08b0ff);
     float frozenFresnelScale = 3;
     float frozenFresnelPower = 3;
     Color lightningFresnelColor = Color::Rgb(0xfff56b);

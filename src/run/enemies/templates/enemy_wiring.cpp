@@ -167,7 +167,8 @@ void WireEnemy(Agent& agent, const EnemyTemplate& look, const EnemyRig& rig, Ani
     enemy.colors.extraMonsterParts = rig.limbs;
     // Short, or steady fire would keep it white.
     enemy.colors.hitFlashDuration = 0.1f;
-    enemy.colors.frozenFresnelPower = 1.7f;
+    // Frost must flood the body, or a red one would only turn grey. Flame shares its power, and is thinned for that.
+    enemy.colors.frozenFresnelPower = 0.65f;
     enemy.colors.lightningFresnelPower = 1;
 
     enemy.feedback.agent = &agent;

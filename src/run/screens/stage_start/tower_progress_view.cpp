@@ -51,6 +51,8 @@ void TowerProgressView::UpdatePlayerProgress(int stageNumber) {
     const float from = ShareOf(std::exchange(_previousStage, stageNumber));
     _lastSliderValue = ShareOf(stageNumber);
     stagesToGoText->SetText(gameContext->localizer->TranslateWithArgs(TextIDs::StagesToGo, _stageCount - stageNumber));
+    // The count is of the chapter's real stages, which training does not bring nearer.
+    stagesToGoText->Object().SetActive(!gameContext->IsInTutorial());
 
     StopAllRoutines();
     if (stageNumber == 0) return ShowProgress(0);
