@@ -1,7 +1,10 @@
 #include "progression/catalog/agent_data.h"
 
+#include <set>
+#include <typeindex>
+
 #include "framework/catalog/record_reader.h"
-#include "framework/catalog/template_asset.h"
+#include "progression/catalog/template_sorts.h"
 
 namespace quenvald {
 
@@ -14,7 +17,7 @@ void AgentData::GetAgentSpawnCount(AgentSpawnCounts& counts) const {
 
 void AgentData::Read(RecordReader& in) {
     using enum SpawnHeightMode;
-    in.Field("agentTemplate", agentTemplate);
+    in.Field("agentTemplate", agentTemplate).Required();
     in.Field("motionBehaviorData", motionBehaviorData);
     in.Field("customBehaviors", customBehaviors);
     in.Field("useEntranceDelay", useEntranceDelay);
@@ -30,9 +33,22 @@ void AgentData::Read(RecordReader& in) {
     in.Field("softCurrencyReward", softCurrencyReward).AtLeast(0);
 }
 
+void AgentData::Check(const AssetManager& /*assets*/, const RecordFaults& faults) const {
+    // An enemy holds the state of one action of each kind.
+    std::set<std::type_index> kinds;
+    for (const CustomBehaviorData* behavior : customBehaviors) {
+        if (!kinds.insert(typeid(*behavior)).second) faults.Add("customBehaviors", "has two of one kind");
+    }
+}
+
 void AgentAbilityData::Read(RecordReader& in) {
     in.Field("data", data).Required();
     in.Field("minMaxHp", minMaxHp);
+}
+
+void AgentAbilityData::Check(const AssetManager& /*assets*/, const RecordFaults& faults) const {
+    // Its death would count towards the wave, which would then end early.
+    if (!data->isAbilityAgent) faults.Add("data", "must be an ability ball");
 }
 
 }  // namespace quenvald

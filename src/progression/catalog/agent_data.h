@@ -8,6 +8,7 @@
 
 namespace quenvald {
 
+class AgentTemplateAsset;
 class TemplateAsset;
 
 // How many copies of each enemy template are needed, for filling the pools.
@@ -32,7 +33,7 @@ enum class SpawnHeightMode { Default, Override, RandomRange };
 // One kind of enemy. Its hit points come from the stage that spawns it.
 class AgentData final : public DataAsset {
 public:
-    const TemplateAsset* agentTemplate = nullptr;
+    const AgentTemplateAsset* agentTemplate = nullptr;
     const MotionBehaviorData* motionBehaviorData = nullptr;
     std::vector<const CustomBehaviorData*> customBehaviors;
     // A random spawn slides in from the edge.
@@ -53,6 +54,7 @@ public:
     void GetAgentSpawnCount(AgentSpawnCounts& counts) const;
 
     void Read(RecordReader& in) override;
+    void Check(const AssetManager& assets, const RecordFaults& faults) const override;
 };
 
 // The enemy that carries an ability in the endless mode.
@@ -63,6 +65,7 @@ public:
     IntVec2 minMaxHp{5, 5};
 
     void Read(RecordReader& in) override;
+    void Check(const AssetManager& assets, const RecordFaults& faults) const override;
 };
 
 }  // namespace quenvald

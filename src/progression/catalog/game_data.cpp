@@ -1,10 +1,10 @@
 #include "progression/catalog/game_data.h"
 
 #include "framework/catalog/record_reader.h"
-#include "framework/catalog/template_asset.h"
 #include "progression/catalog/agent_data.h"
 #include "progression/catalog/gear_data.h"
 #include "progression/catalog/talent_data.h"
+#include "progression/catalog/template_sorts.h"
 #include "progression/catalog/weapon_data.h"
 
 namespace quenvald {
@@ -44,7 +44,7 @@ void GameData::Read(RecordReader& in) {
 
     in.Field("reviveCooldownTime", reviveCooldownTime).AtLeast(0);
     in.Field("adventureData", adventureData).Required();
-    in.Field("defaultStageLayout", defaultStageLayout);
+    in.Field("defaultStageLayout", defaultStageLayout).Required();
 }
 
 }  // namespace quenvald

@@ -17,10 +17,10 @@ class EquipmentBoostTalentData;
 class ExtraBulletTalentData;
 class GearTypeData;
 class GoldBoostTalentData;
+class LayoutTemplateAsset;
 class MaxHpBoostTalentData;
 class RangeAttackBoostTalentData;
 class StageRecoveryTalentData;
-class TemplateAsset;
 class WeaponData;
 
 // The tuning of the endless mode.
@@ -69,7 +69,7 @@ public:
 
     float reviveCooldownTime = 3;
     const AdventureData* adventureData = nullptr;
-    const TemplateAsset* defaultStageLayout = nullptr;
+    const LayoutTemplateAsset* defaultStageLayout = nullptr;
 
     void Read(RecordReader& in) override;
 };

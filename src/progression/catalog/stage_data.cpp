@@ -2,9 +2,9 @@
 
 #include "framework/catalog/asset_manager.h"
 #include "framework/catalog/record_reader.h"
-#include "framework/catalog/template_asset.h"
 #include "progression/catalog/find_row.h"
 #include "progression/catalog/loot_data.h"
+#include "progression/catalog/template_sorts.h"
 
 namespace quenvald {
 

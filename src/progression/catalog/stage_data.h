@@ -9,8 +9,8 @@
 
 namespace quenvald {
 
+class LayoutTemplateAsset;
 class LootTableData;
-class TemplateAsset;
 
 enum class StageType { Default, NonCombat };
 
@@ -36,7 +36,7 @@ struct StageProgressionDataElement {
     StageLootTable loot01;
     StageLootTable loot02;
     std::vector<AgentBucketData> agents;
-    const TemplateAsset* layout = nullptr;
+    const LayoutTemplateAsset* layout = nullptr;
 
     void Read(RecordReader& in);
 };
@@ -68,7 +68,7 @@ public:
     // Before and after the chapter is complete.
     StageLootTable primaryLootTable;
     StageLootTable secondaryLootTable;
-    const TemplateAsset* layout = nullptr;
+    const LayoutTemplateAsset* layout = nullptr;
 
     bool CanBeEndlessWave() const { return type == StageType::Default && predeterminedStepList.empty(); }
 

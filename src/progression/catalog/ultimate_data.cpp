@@ -1,8 +1,8 @@
 #include "progression/catalog/ultimate_data.h"
 
 #include "framework/catalog/record_reader.h"
-#include "framework/catalog/template_asset.h"
 #include "framework/localization/localization_manager.h"
+#include "progression/catalog/template_sorts.h"
 
 namespace quenvald {
 
@@ -27,8 +27,8 @@ void UltimateData::Read(RecordReader& in) {
     in.Field("sprite", sprite).Required();
     in.Field("chargeDuration", chargeDuration).Above(0);
     in.Field("duration", duration).Above(0);
-    in.Field("slowMotionData", slowMotionData);
-    in.Field("iconAnimationTemplate", iconAnimationTemplate);
+    in.Field("slowMotionData", slowMotionData).Required();
+    in.Field("iconAnimationTemplate", iconAnimationTemplate).Required();
     in.Field("sceneCenter", sceneCenter);
     in.Field("delayBeforeSpawningUltimate", delayBeforeSpawningUltimate).AtLeast(0);
 }

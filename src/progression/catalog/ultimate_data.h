@@ -9,10 +9,10 @@
 
 namespace quenvald {
 
+class BannerTemplateAsset;
 class Hero;
 class IUltimate;
 class LocalizationManager;
-class TemplateAsset;
 
 // One episode of slow motion: into a factor, held there, and out again. Times are in seconds.
 class SlowMotionData final : public DataAsset {
@@ -39,7 +39,7 @@ public:
     float chargeDuration = 20;
     float duration = 5;
     const SlowMotionData* slowMotionData = nullptr;
-    const TemplateAsset* iconAnimationTemplate = nullptr;
+    const BannerTemplateAsset* iconAnimationTemplate = nullptr;
     // Where it appears, unless it does so on the hero.
     Vec3 sceneCenter{181, 1.2f, 0};
     float delayBeforeSpawningUltimate = 1;

@@ -2,9 +2,9 @@
 
 #include "framework/catalog/asset_manager.h"
 #include "framework/catalog/record_reader.h"
-#include "framework/catalog/template_asset.h"
 #include "progression/catalog/gear_data.h"
 #include "progression/catalog/stat_data.h"
+#include "progression/catalog/template_sorts.h"
 
 namespace quenvald {
 

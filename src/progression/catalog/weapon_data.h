@@ -5,8 +5,9 @@
 
 namespace quenvald {
 
+class BulletTemplateAsset;
 class GearData;
-class TemplateAsset;
+class WeaponTemplateAsset;
 
 // The base of the ways in which a weapon's bullets fly.
 class BulletMotionTypeData : public DataAsset {};
@@ -28,11 +29,11 @@ class WeaponData final : public DataAsset {
 public:
     const GearData* gearData = nullptr;
     float coneRangeAngle = 0;
-    const TemplateAsset* weaponTemplate = nullptr;
+    const WeaponTemplateAsset* weaponTemplate = nullptr;
     const WeaponAnimData* weaponAnimData = nullptr;
     const BulletMotionTypeData* motionTypeData = nullptr;
     const BulletImpactTypeData* impactTypeData = nullptr;
-    const TemplateAsset* bulletTemplate = nullptr;
+    const BulletTemplateAsset* bulletTemplate = nullptr;
     // Between the bullets of one volley.
     float bulletHorizontalGap = 0;
     float bulletSpreadAngle = 30;

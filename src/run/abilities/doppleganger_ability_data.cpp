@@ -1,8 +1,8 @@
 #include "run/abilities/doppleganger_ability_data.h"
 
 #include "framework/catalog/record_reader.h"
-#include "framework/catalog/template_asset.h"
 #include "progression/catalog/weapon_data.h"
+#include "run/abilities/doppleganger_template.h"
 #include "run/bullets/bullet_manager.h"
 #include "run/context/base_game_context.h"
 #include "run/hero/hero.h"

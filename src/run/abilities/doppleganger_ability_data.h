@@ -5,7 +5,7 @@
 
 namespace quenvald {
 
-class TemplateAsset;
+class DopplegangerTemplate;
 
 // Two companions who stand to either side of the hero and add a weaker bullet each to every volley.
 class DopplegangerAbilityData final : public AbilityData {
@@ -14,7 +14,7 @@ public:
     Vec3 bulletOffset{0};
     Vec3 dopplegangerOffset{0};
     float bulletAttackModifier = 0.2f;
-    const TemplateAsset* doppleTemplate = nullptr;
+    const DopplegangerTemplate* doppleTemplate = nullptr;
     // The hero's scale at which the bullet offset holds as written.
     float heroScaleOffset = 50;
 

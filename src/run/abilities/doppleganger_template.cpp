@@ -5,6 +5,7 @@
 #include "platform/effects/particle_emitter.h"
 #include "platform/graphics/material.h"
 #include "platform/tween/tween.h"
+#include "progression/catalog/template_sorts.h"
 #include "progression/catalog/weapon_data.h"
 #include "run/arena/layers.h"
 #include "run/hero/hero.h"

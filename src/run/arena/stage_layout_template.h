@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "framework/catalog/template_asset.h"
 #include "platform/graphics/sprite.h"
+#include "progression/catalog/template_sorts.h"
 
 namespace quenvald {
 
 // Boxes that stop bullets and enemy projectiles: the arena's bounds, or the obstacles of one stage.
-class StageLayoutTemplate final : public TemplateAsset {
+class StageLayoutTemplate final : public LayoutTemplateAsset {
 public:
     // In world units. One without a picture is invisible.
     struct Block {

@@ -1,7 +1,7 @@
 #include "run/bullets/bullet_impact.h"
 
-#include "framework/catalog/template_asset.h"
 #include "platform/tween/tween.h"
+#include "progression/catalog/template_sorts.h"
 #include "run/arena/direction.h"
 #include "run/bullets/bullet_type_data.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/catalog/template_asset.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/color.h"
 #include "platform/graphics/sprite.h"
+#include "progression/catalog/template_sorts.h"
 
 namespace quenvald {
 
@@ -15,7 +15,7 @@ class TrailRenderer;
 BulletManager& AddBulletManager(SceneObject& parent);
 
 // A bullet or a splash fragment of the hero. It is built below the bullet manager. Lengths are in world units.
-class BulletTemplate final : public TemplateAsset {
+class BulletTemplate final : public BulletTemplateAsset {
 public:
     // It points upwards.
     Sprite sprite;

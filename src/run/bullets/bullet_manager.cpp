@@ -1,6 +1,6 @@
 #include "run/bullets/bullet_manager.h"
 
-#include "framework/catalog/template_asset.h"
+#include "progression/catalog/template_sorts.h"
 #include "run/bullets/bullet_ability_manager.h"
 #include "run/bullets/bullet_impact.h"
 #include "run/bullets/bullet_motion.h"

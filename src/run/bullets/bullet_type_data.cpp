@@ -1,7 +1,7 @@
 #include "run/bullets/bullet_type_data.h"
 
 #include "framework/catalog/record_reader.h"
-#include "framework/catalog/template_asset.h"
+#include "progression/catalog/template_sorts.h"
 
 namespace quenvald {
 

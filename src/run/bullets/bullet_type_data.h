@@ -40,7 +40,7 @@ public:
 // A ring of weaker fragments around the place where a bullet stopped.
 class SplashBulletImpactTypeData final : public BulletImpactTypeData {
 public:
-    const TemplateAsset* fragmentTemplate = nullptr;
+    const BulletTemplateAsset* fragmentTemplate = nullptr;
     int count = 3;
     float startAngle = 0;
     // How far each fragment travels, and in how many seconds.

@@ -1,9 +1,9 @@
 #include "run/context/agent_pools.h"
 
-#include "framework/catalog/template_asset.h"
 #include "framework/pools/scene_object_pool_group.h"
 #include "progression/catalog/agent_data.h"
 #include "progression/catalog/stage_data.h"
+#include "progression/catalog/template_sorts.h"
 #include "run/enemies/templates/enemy_looks.h"
 
 namespace quenvald {

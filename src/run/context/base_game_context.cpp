@@ -2,7 +2,6 @@
 
 #include "framework/ads/game_ads_manager.h"
 #include "framework/catalog/database.h"
-#include "framework/catalog/template_asset.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/sound/sound_manager.h"
@@ -11,6 +10,7 @@
 #include "progression/catalog/database_config.h"
 #include "progression/catalog/game_data.h"
 #include "progression/catalog/hero_data.h"
+#include "progression/catalog/template_sorts.h"
 #include "progression/chapters/chapter_registry.h"
 #include "progression/events/progression_events.h"
 #include "progression/gear/gear_registry.h"
@@ -72,9 +72,7 @@ void BaseGameContext::OnContextInitialized() {
     _sessionTimer.OnPaused.Subscribe(*this, [this] { heroStats->sessionTime = _sessionTimer.time; });
     WireViews();
 
-    if (const TemplateAsset* layout = gameData->defaultStageLayout) {
-        _stageBounds = Instantiate(layout->Recipe()).FindAllInChildren<Collider>();
-    }
+    _stageBounds = Instantiate(gameData->defaultStageLayout->Recipe()).FindAllInChildren<Collider>();
     PrepareDefaultLayout();
 }
 

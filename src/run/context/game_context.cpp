@@ -2,13 +2,13 @@
 // game_context_states.cpp.
 #include "run/context/game_context.h"
 
-#include "framework/catalog/template_asset.h"
 #include "framework/events/event_dispatcher.h"
 #include "platform/physics/collider.h"
 #include "progression/catalog/chapter_data.h"
 #include "progression/catalog/game_data.h"
 #include "progression/catalog/stage_data.h"
 #include "progression/catalog/talent_data.h"
+#include "progression/catalog/template_sorts.h"
 #include "progression/chapters/chapter_registry.h"
 #include "progression/events/progression_events.h"
 #include "progression/talents/talent_registry.h"

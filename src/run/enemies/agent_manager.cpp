@@ -1,7 +1,7 @@
 #include "run/enemies/agent_manager.h"
 
-#include "framework/catalog/template_asset.h"
 #include "progression/catalog/game_data.h"
+#include "progression/catalog/template_sorts.h"
 #include "run/arena/direction.h"
 #include "run/enemies/behaviors/agent_behavior_manager.h"
 

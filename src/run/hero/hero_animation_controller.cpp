@@ -3,6 +3,7 @@
 #include "platform/animation/animator.h"
 #include "platform/app/application.h"
 #include "platform/effects/particle_source.h"
+#include "progression/catalog/template_sorts.h"
 #include "progression/catalog/weapon_data.h"
 #include "run/hero/hero.h"
 #include "run/hero/hero_animation_data.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "framework/catalog/template_asset.h"
 #include "platform/animation/animation_set.h"
 #include "progression/catalog/hero_data.h"
+#include "progression/catalog/template_sorts.h"
 #include "run/hero/hero_clips.h"
 
 namespace quenvald {
@@ -39,7 +39,7 @@ public:
 };
 
 // A weapon as the hero holds it. It is built under a hand of a HeroModel.
-class WeaponModelTemplate final : public TemplateAsset {
+class WeaponModelTemplate final : public WeaponTemplateAsset {
 public:
     Sprite sprite;
     // From the hand to the middle of the picture.

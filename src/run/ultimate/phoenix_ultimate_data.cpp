@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "framework/catalog/record_reader.h"
+#include "progression/catalog/template_sorts.h"
 #include "run/camera/camera_shake_controller.h"
 #include "run/hero/hero.h"
 #include "run/stats/hero_stats.h"
@@ -25,7 +26,7 @@ std::string PhoenixUltimateData::PrimaryStatLabel() const {
 }
 
 void PhoenixUltimateData::ActivateUltimateSequence() const {
-    if (iconAnimationTemplate) Instantiate(iconAnimationTemplate->Recipe());
+    Instantiate(iconAnimationTemplate->Recipe());
     StartSlowMotion(slowMotionData);
 }
 

@@ -41,6 +41,7 @@ using BadContentTest = GameTest;
 TEST_F(BadContentTest, IsRefusedWithItsPlace) {
     const std::string refills = "/CurrencyConfigData/currency_config/refillables";
     const std::string gear = "/GearProgressionData/gear_table/list";
+    const std::string weapon = "/WeaponData/acorn_weapon_5";
     const std::string chest = "/ChestData/common_chest";
     const std::string season = "/SeasonConfigData/season";
     const std::string stages = "/StageProgressionData/stage_table/list";
@@ -58,6 +59,14 @@ TEST_F(BadContentTest, IsRefusedWithItsPlace) {
         {"gear", gear + "/0/baseStats/stat_attack_speed", "0.9", "needs an attack speed of at least 1"},
         {"gear", "/GearData/stray", R"({"icon": "icons/lock"})", "stray: has no row in the gear table"},
         {"weapons", "/WeaponData/acorn_weapon_5", "null", "acorn_wpn_5: is a weapon that no WeaponData names"},
+        {"weapons", weapon + "/weaponTemplate", R"("splinter")", "WeaponTemplateAsset, found a BulletTemplate"},
+        {"weapons", weapon + "/bulletTemplate", R"("arena_bounds")", "BulletTemplateAsset, found a StageLayout"},
+        {"enemies", "/AgentData/bat/agentTemplate", "null", "agentTemplate: must not be missing"},
+        {"enemies", "/AgentData/bat/agentTemplate", R"("splinter")", "AgentTemplateAsset, found a BulletTemplate"},
+        {"enemies", "/AgentData/wasp/customBehaviors/0/projectileTemplate", R"("splinter")", "found a BulletTemplate"},
+        {"enemies", "/AgentData/bat/customBehaviors",
+         R"([{"kind": "SpawnerBehaviorData"}, {"kind": "SpawnerBehaviorData"}])", "has two of one kind"},
+        {"enemies", "/AgentData/ability_ball/isAbilityAgent", "false", "data: must be an ability ball"},
         {"heroes", "/HeroProgressionData/hero_levels/list/3/level", "9", "level: must be 4"},
         {"loot", "/LootTableData/loot_spare_bow/items/0/weight", "-1", "weight: must be at least 0"},
         {"loot", "/LootTableData/loot_spare_bow/items/0/lootType", R"("wpn")", "expected a gear item or a currency"},

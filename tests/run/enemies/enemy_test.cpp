@@ -1,6 +1,6 @@
-#include "framework/catalog/template_asset.h"
 #include "platform/time/time.h"
 #include "progression/catalog/game_data.h"
+#include "progression/catalog/template_sorts.h"
 #include "run/arena/layers.h"
 #include "run/bullets/bullet_manager.h"
 #include "run/enemies/behaviors/bounce.h"
@@ -18,7 +18,7 @@ namespace {
 
 constexpr float Radius = 20;
 
-struct BareEnemy final : TemplateAsset {
+struct BareEnemy final : AgentTemplateAsset {
     void Build(SceneObject& root) const override {
         root.layer = Layers::Agent;
         auto& agent = root.Add<Agent>();
@@ -27,7 +27,7 @@ struct BareEnemy final : TemplateAsset {
     }
 };
 
-struct BareProjectile final : TemplateAsset {
+struct BareProjectile final : ProjectileTemplateAsset {
     void Build(SceneObject& root) const override {
         root.layer = Layers::EnemyProjectile;
         root.Add<EnemyProjectile>().collider = &root.Add<CircleCollider>(4.0f);

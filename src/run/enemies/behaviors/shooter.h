@@ -2,6 +2,7 @@
 
 #include "framework/pools/scene_object_pool_group.h"
 #include "run/enemies/behaviors/agent_behavior_manager.h"
+#include "run/enemies/projectiles/enemy_projectile.h"
 #include "run/enemies/projectiles/enemy_projectile_motion.h"
 
 namespace quenvald {
@@ -16,8 +17,7 @@ public:
     float cooldownTime = 0;
     float aimTime = 0;
     float lockTime = 0;
-    // Has an EnemyProjectile on its root.
-    const TemplateAsset* projectileTemplate = nullptr;
+    const ProjectileTemplateAsset* projectileTemplate = nullptr;
     const EnemyProjectileMotionData* motionData = nullptr;
     // Without effect: every projectile carries 1 damage, which the stage multiplies.
     float damageMultiplier = 0;

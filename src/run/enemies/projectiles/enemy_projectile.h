@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/catalog/template_asset.h"
 #include "framework/utilities/int_vec2.h"
 #include "platform/core/signal.h"
 #include "platform/physics/collider.h"
@@ -8,6 +9,9 @@
 #include "run/enemies/projectiles/enemy_projectile_motion.h"
 
 namespace quenvald {
+
+// A template that has an EnemyProjectile on its root.
+class ProjectileTemplateAsset : public TemplateAsset {};
 
 // What a shooter fires. It flies until it meets the hero, an obstacle or the arena's edge.
 class EnemyProjectile final : public Component {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "framework/catalog/template_asset.h"
 #include "platform/core/color.h"
 #include "platform/graphics/sprite.h"
+#include "run/enemies/projectiles/enemy_projectile.h"
 
 namespace quenvald {
 
 // How one kind of enemy shot looks: a picture that points right, a trail, and a puff where it ends.
-class EnemyProjectileTemplate final : public TemplateAsset {
+class EnemyProjectileTemplate final : public ProjectileTemplateAsset {
 public:
     Sprite picture;
     // Of the collider, which is a little smaller than the picture.

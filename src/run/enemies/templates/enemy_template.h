@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "framework/catalog/template_asset.h"
 #include "platform/core/color.h"
 #include "platform/graphics/sprite.h"
+#include "progression/catalog/template_sorts.h"
 
 namespace quenvald {
 
@@ -52,7 +52,7 @@ struct EnemyPart {
 
 // How one kind of enemy looks. It builds the agent with its collider, its debuffs and all that shows and sounds what
 // happens to it; what it does is in its AgentData. A new enemy is therefore some pictures and two records.
-class EnemyTemplate final : public TemplateAsset {
+class EnemyTemplate final : public AgentTemplateAsset {
 public:
     // The hang at the top of each bounce.
     struct Flap {
