@@ -31,7 +31,16 @@ GameContent LoadGameContent() {
     CheckEnglishFiles();
     GameContent content;
     content.texts = LoadLocalizationPool();
-    content.catalog = LoadCatalog(ReadCatalogFiles(), content.texts);
+    const std::vector<ContentFile> files = ReadCatalogFiles();
+    content.catalog = LoadCatalog(files, content.texts);
+
+    content.settings = LoadServiceSettings();
+    for (AbExperimentData& experiment : content.settings.abTests.experiments) {
+        for (AbVariantData& variant : experiment.variants) {
+            const ContentFile patch{variant.patchFile, Content::Read(variant.patchFile)};
+            variant.value = LoadCatalog(files, content.texts, &patch);
+        }
+    }
     return content;
 }
 

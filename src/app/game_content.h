@@ -6,6 +6,7 @@
 #include "framework/catalog/content_loader.h"
 #include "framework/catalog/database.h"
 #include "framework/localization/localization_pool.h"
+#include "services/service_settings.h"
 
 namespace quenvald {
 
@@ -13,6 +14,8 @@ namespace quenvald {
 struct GameContent {
     LocalizationPool texts;
     std::shared_ptr<const DatabaseConfig> catalog;
+    // With the catalog of every variant, whichever this player is in.
+    ServiceSettings settings;
 };
 
 // Throws a ContentError that lists what is wrong.

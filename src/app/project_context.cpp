@@ -37,7 +37,9 @@
 #include "progression/views/wallet_view_layouts.h"
 #include "progression/wallet/player_registry.h"
 #include "run/session/game_session_registry.h"
+#include "services/analytics/analytics_event_manager.h"
 #include "services/debug/debug_console.h"
+#include "services/experiments/qel_ab_test_manager.h"
 
 namespace quenvald {
 namespace {
@@ -75,18 +77,25 @@ void ProjectContext::OnLocatorCreated(ServiceLocator& /*services*/) {
     SeedFromClock();
     CreateSystemCanvas();
     CreateServices();
-    LoadPlayer();
+
+    SaveInfo saveInfo;
+    _saveManager->TryLoad(Service<PlayerProfile>().Content(), saveInfo);
+    // The draw must come before analytics counts the launch, and both before the player is set up: a migration is
+    // reported, and a new player starts with what the variant's catalog gives.
+    const QelAbTestManager& experiments = DrawExperiments();
+    StartAnalytics(experiments);
+    Service<Database>().OverrideDatabase(experiments.GetActiveVariantValue());
+    SetUpPlayer(saveInfo);
+
     StartDailyQuests();
     OpenStore();
     CreateGlobalViews();
     FollowPurchases();
-    OfferDebugOptions();
     Service<PlayerRegistry>().StartApp();
-
-    IPellix& pellix = App().sdks->pellix;
-    pellix.OnInitialized.Subscribe(*this, &ProjectContext::NotifyInitialized);
-    pellix.Start();
+    StartPellix();
     Service<EventDispatcher>().Dispatch(LoginEvent{});
+
+    OfferDebugOptions();
 }
 
 void ProjectContext::CreateSystemCanvas() {
@@ -131,11 +140,26 @@ void ProjectContext::CreateRegistries() {
     Create<RewardManager>(wallet, gear, unlocks, database);
 }
 
-void ProjectContext::LoadPlayer() {
-    auto& profile = Service<PlayerProfile>();
-    SaveInfo saveInfo;
-    _saveManager->TryLoad(profile.Content(), saveInfo);
+const QelAbTestManager& ProjectContext::DrawExperiments() {
+    auto& manager = Object().Add<QelAbTestManager>();
+    manager.abTestSettingsData = std::move(_content.settings.abTests);
+    for (AbExperimentData& experiment : manager.abTestSettingsData.experiments) {
+        if (_options.controlGroupOnly) experiment.controlGroupPercentage = 1;
+    }
+    manager.Initialize();
+    return manager;
+}
 
+void ProjectContext::StartAnalytics(const QelAbTestManager& experiments) {
+    auto& analytics =
+        Create<AnalyticsEventManager>(Service<EventDispatcher>(), Service<PlayerRegistry>(), Service<GearRegistry>(),
+                                      Service<ChapterRegistry>(), experiments, Service<Database>());
+    analytics.adjustTokens = _content.settings.adjustTokens;
+    analytics.Initialize(_content.settings.analytics);
+}
+
+void ProjectContext::SetUpPlayer(const SaveInfo& saveInfo) {
+    auto& profile = Service<PlayerProfile>();
     const DatabaseConfig& catalog = Service<Database>().Current();
     profile.isReturningPlayer = saveInfo.IsReturningPlayer;
     profile.hasMigrated = saveInfo.HasMigrated;
@@ -191,6 +215,13 @@ void ProjectContext::FollowPurchases() {
     purchases.OnBuyComplete.Subscribe(*this, &ProjectContext::OnBuyComplete);
     purchases.OnBuyFail.Subscribe(*this, &ProjectContext::OnBuyFail);
     purchases.OnRewardGranted.Subscribe(*this, &ProjectContext::OnRewardGranted);
+}
+
+// The boot scene waits for its answer.
+void ProjectContext::StartPellix() {
+    IPellix& pellix = App().sdks->pellix;
+    pellix.OnInitialized.Subscribe(*this, &ProjectContext::NotifyInitialized);
+    pellix.Start();
 }
 
 void ProjectContext::OfferDebugOptions() {

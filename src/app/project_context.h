@@ -14,6 +14,7 @@ class Canvas;
 class CurrencyAnimationController;
 class ErrorMessageController;
 class PleaseWaitController;
+class QelAbTestManager;
 class SaveManager;
 struct RewardInfo;
 struct SaveInfo;
@@ -33,11 +34,14 @@ private:
     void CreateSystemCanvas();
     void CreateServices();
     void CreateRegistries();
-    void LoadPlayer();
+    const QelAbTestManager& DrawExperiments();
+    void StartAnalytics(const QelAbTestManager& experiments);
+    void SetUpPlayer(const SaveInfo& saveInfo);
     void StartDailyQuests();
     void OpenStore();
     void CreateGlobalViews();
     void FollowPurchases();
+    void StartPellix();
     void OfferDebugOptions();
 
     void UseSceneCamera();

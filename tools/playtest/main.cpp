@@ -18,7 +18,9 @@ int Run(int argc, char** argv) {
     arguments.add_option("--data-dir", dataFolder, "Where the save is kept")->type_name("DIR")->required();
     arguments.add_option("--content", tester.settings.contentFolder, "The game's content")
         ->check(CLI::ExistingDirectory);
-    arguments.add_option("--seed", seed, "The start of every random sequence");
+    arguments.add_option("--seed", seed,
+                         "The start of every random sequence; without it, experiments are not drawn and the player is "
+                         "in their control groups");
     AddParsedOption(arguments, "--now", "TIME", "Like 2027-01-15T12:00:00Z", [&](const std::string& text) {
         const auto now = DateTime::ParseIso(text);
         if (!now) throw std::invalid_argument(fmt::format("\"{}\" is not a time like 2027-01-15T12:00:00Z", text));
@@ -34,6 +36,7 @@ int Run(int argc, char** argv) {
     if (!scriptFile.empty() && !file) throw std::runtime_error("cannot read " + scriptFile);
     tester.scriptFolder = std::filesystem::path(scriptFile).parent_path();
     tester.Seed(seed);
+    tester.options.controlGroupOnly = arguments.count("--seed") == 0;
     tester.UseDataFolder(dataFolder);
     tester.Start();
     RunScript(tester, scriptFile.empty() ? std::cin : file, scriptFile);

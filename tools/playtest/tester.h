@@ -21,7 +21,7 @@ public:
 class Tester : public Simulation {
 public:
     AppSettings settings;
-    GameOptions options;
+    GameOptions options{.controlGroupOnly = true};
     // What scripts name files relative to.
     std::string scriptFolder;
     // The tester's own whims, apart from the game's random numbers.
