@@ -31,15 +31,21 @@ GameContent LoadGameContent() {
     CheckEnglishFiles();
     GameContent content;
     content.texts = LoadLocalizationPool();
-    const std::vector<ContentFile> files = ReadCatalogFiles();
-    content.catalog = LoadCatalog(files, content.texts);
-
     content.settings = LoadServiceSettings();
+
+    std::vector<AbVariantData*> variants;
+    std::vector<ContentFile> patches;
     for (AbExperimentData& experiment : content.settings.abTests.experiments) {
         for (AbVariantData& variant : experiment.variants) {
-            const ContentFile patch{variant.patchFile, Content::Read(variant.patchFile)};
-            variant.value = LoadCatalog(files, content.texts, &patch);
+            variants.push_back(&variant);
+            patches.push_back({variant.patchFile, Content::Read(variant.patchFile)});
         }
+    }
+
+    const auto catalogs = LoadCatalogs(ReadCatalogFiles(), content.texts, patches);
+    content.catalog = catalogs.front();
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        variants[i]->value = catalogs[i + 1];
     }
     return content;
 }
@@ -56,9 +62,14 @@ std::vector<ContentFile> ReadCatalogFiles() {
     return files;
 }
 
-std::shared_ptr<const DatabaseConfig> LoadCatalog(const std::vector<ContentFile>& files, const LocalizationPool& texts,
-                                                  const ContentFile* patch) {
-    return std::make_shared<DatabaseConfig>(ContentLoader::LoadCatalog(files, CatalogRules(texts), patch));
+std::vector<std::shared_ptr<const DatabaseConfig>> LoadCatalogs(const std::vector<ContentFile>& files,
+                                                                const LocalizationPool& texts,
+                                                                const std::vector<ContentFile>& patches) {
+    std::vector<std::shared_ptr<const DatabaseConfig>> catalogs;
+    for (auto& records : ContentLoader::LoadCatalogs(files, CatalogRules(texts), patches)) {
+        catalogs.push_back(std::make_shared<DatabaseConfig>(std::move(records)));
+    }
+    return catalogs;
 }
 
 }  // namespace quenvald

@@ -24,9 +24,10 @@ GameContent LoadGameContent();
 // The files of content/catalog, in the order of their names.
 std::vector<ContentFile> ReadCatalogFiles();
 
-// The catalog that these files hold, or the variant that a patch makes of it, checked against the texts and against
-// the running application's pictures and sounds. Throws a ContentError that lists what is wrong.
-std::shared_ptr<const DatabaseConfig> LoadCatalog(const std::vector<ContentFile>& files, const LocalizationPool& texts,
-                                                  const ContentFile* patch = nullptr);
+// The catalog that these files hold, then the variant that each patch makes of it, all checked against the texts and
+// against the running application's pictures and sounds. Throws a ContentError that lists what is wrong.
+std::vector<std::shared_ptr<const DatabaseConfig>> LoadCatalogs(const std::vector<ContentFile>& files,
+                                                                const LocalizationPool& texts,
+                                                                const std::vector<ContentFile>& patches = {});
 
 }  // namespace quenvald

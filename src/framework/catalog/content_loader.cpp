@@ -18,28 +18,41 @@ constexpr int DeepestNesting = 64;
 
 }  // namespace
 
-std::unique_ptr<AssetManager> ContentLoader::LoadCatalog(const std::vector<ContentFile>& files,
-                                                         const ContentRules& rules, const ContentFile* patch) {
+std::vector<std::unique_ptr<AssetManager>> ContentLoader::LoadCatalogs(const std::vector<ContentFile>& files,
+                                                                       const ContentRules& rules,
+                                                                       const std::vector<ContentFile>& patches) {
     ContentLoader loader(rules);
     Json catalog = Json::object();
     for (const ContentFile& file : files) {
         loader.Merge(file, catalog);
     }
-    if (patch) loader.Patch(*patch, catalog);
-    // Going on without a file's records would bury its fault under those of every reference to them.
-    loader.ThrowIfFaulty();
 
-    loader.ReadAll(catalog);
-    loader.ThrowIfFaulty();
-    for (const Loaded& loaded : loader._loaded) {
-        loaded.asset->Link(*loader._assets, loaded.faults);
+    std::vector<std::unique_ptr<AssetManager>> catalogs;
+    catalogs.push_back(loader.Build(catalog));
+    for (const ContentFile& patch : patches) {
+        ContentLoader variantLoader(rules);
+        Json variant = catalog;
+        variantLoader.Patch(patch, variant);
+        catalogs.push_back(variantLoader.Build(variant));
     }
-    loader.ThrowIfFaulty();
-    for (const Loaded& loaded : loader._loaded) {
-        loaded.asset->Check(*loader._assets, loaded.faults);
+    return catalogs;
+}
+
+std::unique_ptr<AssetManager> ContentLoader::Build(const Json& catalog) {
+    // Going on without a file's records would bury its fault under those of every reference to them.
+    ThrowIfFaulty();
+
+    ReadAll(catalog);
+    ThrowIfFaulty();
+    for (const Loaded& loaded : _loaded) {
+        loaded.asset->Link(*_assets, loaded.faults);
     }
-    loader.ThrowIfFaulty();
-    return std::move(loader._assets);
+    ThrowIfFaulty();
+    for (const Loaded& loaded : _loaded) {
+        loaded.asset->Check(*_assets, loaded.faults);
+    }
+    ThrowIfFaulty();
+    return std::move(_assets);
 }
 
 void ContentLoader::LoadRecord(const ContentFile& file, const ContentRules& rules,
@@ -102,7 +115,6 @@ void ContentLoader::Merge(const ContentFile& file, Json& catalog) {
 void ContentLoader::Patch(const ContentFile& patch, Json& catalog) {
     catalog.merge_patch(ParseRecords(patch));
     // The catalog alone has loaded before any variant does, so whatever is wrong now is the patch's doing.
-    _fileOfRecord.Clear();
     for (const auto& records : catalog) {
         for (const auto& [name, record] : records.items()) {
             _fileOfRecord[name] = patch.path;

@@ -33,9 +33,11 @@ struct ContentRules {
 // line each, naming the file, the record and the field.
 class ContentLoader final {
 public:
-    // The records of these files, after a variant's JSON merge patch when there is one.
-    static std::unique_ptr<AssetManager> LoadCatalog(const std::vector<ContentFile>& files, const ContentRules& rules,
-                                                     const ContentFile* patch = nullptr);
+    // The records of these files, and after them those of each variant that a JSON merge patch makes of them. The files
+    // are parsed only once, which is most of the work.
+    static std::vector<std::unique_ptr<AssetManager>> LoadCatalogs(const std::vector<ContentFile>& files,
+                                                                   const ContentRules& rules,
+                                                                   const std::vector<ContentFile>& patches = {});
 
     // A file that is one record by itself, such as the settings.
     static void LoadRecord(const ContentFile& file, const ContentRules& rules,
@@ -57,6 +59,7 @@ private:
     nlohmann::ordered_json ParseRecords(const ContentFile& file);
     void Merge(const ContentFile& file, nlohmann::ordered_json& catalog);
     void Patch(const ContentFile& patch, nlohmann::ordered_json& catalog);
+    std::unique_ptr<AssetManager> Build(const nlohmann::ordered_json& catalog);
     void ReadAll(const nlohmann::ordered_json& catalog);
     void ThrowIfFaulty() const;
 

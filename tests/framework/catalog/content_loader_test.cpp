@@ -56,8 +56,9 @@ std::unique_ptr<AssetManager> Load(const std::string& crates, const ContentFile*
     ContentRules rules;
     rules.kinds.Add<Coin, Crate>();
     rules.hasText = rules.hasPicture = [](const std::string& name) { return name == "known"; };
-    return ContentLoader::LoadCatalog({{"a.json", crates}, {"b.json", R"({"Coin": {"gold": {"title": "known"}}})"}},
-                                      rules, patch);
+    const std::vector<ContentFile> files{{"a.json", crates}, {"b.json", R"({"Coin": {"gold": {"title": "known"}}})"}};
+    const auto patches = patch ? std::vector{*patch} : std::vector<ContentFile>();
+    return std::move(ContentLoader::LoadCatalogs(files, rules, patches).back());
 }
 
 std::string FaultsOf(const std::string& crates, const ContentFile* patch = nullptr) {

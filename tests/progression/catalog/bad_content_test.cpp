@@ -29,7 +29,7 @@ std::string FaultsAfter(const Slip& slip, std::vector<ContentFile> files, const 
         file.text = json.dump();
     }
     try {
-        LoadCatalog(files, texts);
+        LoadCatalogs(files, texts);
         return "it loaded";
     } catch (const ContentError& error) {
         return error.what();
