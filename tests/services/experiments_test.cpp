@@ -33,6 +33,13 @@ protected:
         options.controlGroupOnly = false;
     }
 
+    // Without the quest that logging in completes.
+    Texts LaunchCalls(const std::string& service) const {
+        Texts calls = Calls(service);
+        std::erase_if(calls, [](const std::string& call) { return call.starts_with("daily_quest_complete"); });
+        return calls;
+    }
+
 private:
     TemporaryFolder _folder;
 };
@@ -45,9 +52,9 @@ TEST_F(ExperimentsTest, AFirstLaunchDrawsAVariantWhoseCatalogSetsThePlayerUpAndL
     Start();
     EXPECT_EQ(Service<PlayerProfile>().GetCurrency("hard"), 777);
     const std::string variant = R"($super_property {"AB Variants":"StartBalances.Generous"})";
-    EXPECT_EQ(Calls("Mixpanel"), (Texts{"$initialize", variant, R"($super_property {"Session Count":0})",
-                                        "App Launched First Time", "App Launched"}));
-    EXPECT_EQ(Calls("GameAnalytics"), (Texts{"$initialize", "App Launched", "AbVariant.StartBalances.Generous"}));
+    EXPECT_EQ(LaunchCalls("Mixpanel"), (Texts{"$initialize", variant, R"($super_property {"Session Count":0})",
+                                              "App Launched First Time", "App Launched"}));
+    EXPECT_EQ(LaunchCalls("GameAnalytics"), (Texts{"$initialize", "App Launched", "AbVariant.StartBalances.Generous"}));
     EXPECT_EQ(Calls("Facebook"), Texts{"$initialize"});
     EXPECT_EQ(Calls("Adjust"), Texts{"$initialize"});
     EXPECT_EQ(files.Read("analytics.jsonl").text.find("top-secret"), std::string::npos);
@@ -57,7 +64,7 @@ TEST_F(ExperimentsTest, AFirstLaunchDrawsAVariantWhoseCatalogSetsThePlayerUpAndL
     Quit();
     ForgetCalls();
     Start();
-    EXPECT_EQ(Calls("Mixpanel"),
+    EXPECT_EQ(LaunchCalls("Mixpanel"),
               (Texts{"$initialize", variant, R"($super_property {"Session Count":1})", "App Launched"}));
     EXPECT_TRUE(FindComponent<QelAbTestManager>()->GetActiveVariantValue());
     EXPECT_EQ(QelLocalStorage::GetAppLaunchCount(), 2);
@@ -74,8 +81,8 @@ TEST_F(ExperimentsTest, WithoutExperimentsNoVariantIsReported) {
     json.erase("abTests");
     ReplaceContent("settings.json", json.dump());
     Start();
-    EXPECT_EQ(Calls("Mixpanel").at(1), R"($super_property {"Session Count":0})");
-    EXPECT_EQ(Calls("GameAnalytics"), (Texts{"$initialize", "App Launched"}));
+    EXPECT_EQ(LaunchCalls("Mixpanel").at(1), R"($super_property {"Session Count":0})");
+    EXPECT_EQ(LaunchCalls("GameAnalytics"), (Texts{"$initialize", "App Launched"}));
 }
 
 TEST_F(ExperimentsTest, AFaultyVariantStopsTheStartOfAPlayerWhoIsNotInIt) {
