@@ -17,6 +17,8 @@ std::vector<Command> FingerCommands() {
          }},
         {"tap", "NAME", "taps an object, named by the end of its path; fails when it is hidden or covered",
          [](Tester& tester, Words& words) { tester.Tap(words.Rest()); }},
+        {"tap-hand", "", "waits up to 10 s until a tutorial's hand points at something, and taps there",
+         [](Tester& tester, Words&) { tester.TapHand(); }},
         {"hold", "NAME", "puts the finger on an object and leaves it there",
          [](Tester& tester, Words& words) { tester.Hold(words.Rest()); }},
         {"scroll-to", "NAME", "drags the list that holds an object until that is in view",

@@ -10,9 +10,11 @@
 #include "platform/storage/json.h"
 #include "platform/text/label.h"
 #include "platform/text/world_label.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui.h"
+#include "screens/tutorials/hand_pointer.h"
 
 namespace quenvald {
 namespace {
@@ -61,6 +63,14 @@ std::optional<Vec2> FindTapPoint(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<Vec2> FindHandPoint() {
+    const auto* hand = FindComponent<HandPointer>();
+    if (!hand || !hand->IsActiveAndEnabled()) return std::nullopt;
+    const SceneObject* touched = App().ui->Survey().HitTest(hand->Fingertip());
+    const auto* control = touched ? touched->FindInParents<Selectable>() : nullptr;
+    return control && control->IsInteractable() ? std::optional(hand->Fingertip()) : std::nullopt;
+}
+
 template <class Holder>
 void ReadPicturesOf() {
     for (const Holder* holder : FindComponents<Holder>()) {
@@ -92,6 +102,18 @@ void Tester::Tap(std::string_view name) {
 
 void Tester::Hold(std::string_view name) {
     Press(TapPlace(name));
+}
+
+void Tester::TapHand() {
+    constexpr int MostFrames = 600;
+    for (int frame = 0; frame < MostFrames; ++frame) {
+        if (const auto point = FindHandPoint()) {
+            TapAt(Fraction(*point));
+            return Wait(0.5f);
+        }
+        Step();
+    }
+    throw PlayError("no hand points at anything that reacts: " + Dump());
 }
 
 void Tester::ScrollTo(std::string_view name) {

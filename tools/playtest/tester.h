@@ -35,6 +35,8 @@ public:
     // These throw a PlayError that says what stood in the way.
     void Tap(std::string_view name);
     void Hold(std::string_view name);
+    // Waits until a tutorial's hand points at something that reacts, taps there, and lets the menu answer.
+    void TapHand();
     // Drags the list that holds the object until the object is in its middle, or the list is at its end.
     void ScrollTo(std::string_view name);
 

@@ -10,8 +10,9 @@
 
 namespace quenvald::kit {
 
-// The sort orders of canvases, with room between them.
-enum class Layer { Screen = 0, PopUps = 100, Tutorial = 200, System = 1000, StandIns = 30000 };
+// The sort orders of canvases, with room between them. A tutorial covers the screen and the one pop-up that it
+// explains, and every other pop-up covers the tutorial.
+enum class Layer { Screen = 0, Explained = 40, Tutorial = 70, PopUps = 100, System = 1000, StandIns = 30000 };
 
 RectTransform& AddCanvas(SceneObject& parent, std::string name, Layer layer);
 

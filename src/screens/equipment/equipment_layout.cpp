@@ -27,7 +27,7 @@ constexpr float SlotPitch = 206;
 constexpr Vec2 SlotTitleSize{204, 34};
 constexpr float FadedTypeIcon = 0.3f;
 
-constexpr float HeroHeight = 210;
+constexpr float HeroHeight = 200;
 constexpr Vec2 Feet{0, -232};
 constexpr Vec2 DaisSize{260, 110};
 constexpr float TotalWidth = 230;

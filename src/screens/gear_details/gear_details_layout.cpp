@@ -2,6 +2,7 @@
 
 #include "framework/localization/localization_manager.h"
 #include "framework/sound/feedback.h"
+#include "framework/utilities/rect_transform_extensions.h"
 #include "platform/kit/kit.h"
 #include "platform/kit/motion.h"
 #include "progression/views/price_layouts.h"
@@ -115,6 +116,7 @@ void AddButtons(EquipmentStatsController& view, SceneObject& body) {
 
 EquipmentStatsController& AddGearDetailsPopUp(SceneObject& canvas, const LocalizationManager& localizer) {
     const kit::PopUp popUp = kit::AddPopUp(canvas, "GearDetails", "UI_Gear_Details_Title", Width);
+    RectTransformExtensions::BringToFront(popUp.root, static_cast<int>(kit::Layer::Explained));
     auto& view = popUp.root.Add<EquipmentStatsController>();
     view.closeButton = &popUp.close;
     view.overlayButton = &kit::AddTouchArea(popUp.root, "Outside", {}).Fill().Add<Button>();

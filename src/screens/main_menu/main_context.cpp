@@ -19,6 +19,7 @@
 #include "screens/reward_reveal/chest_opening_controller.h"
 #include "screens/settings/settings_controller.h"
 #include "screens/shop/shop_controller.h"
+#include "screens/tutorials/tutorial_controller.h"
 
 namespace quenvald {
 
@@ -45,6 +46,8 @@ void MainContext::OnViewFocused(UIViewController& tab) {
 }
 
 void MainContext::AllowLeavingTalents(bool allowed) {
+    // The tutorial has restrictions of its own.
+    if (tutorialController->IsTalentTutorialActive()) return;
     // The gear page by name: a counter's plus button can bring another page to the front during a roll.
     gearMenuController->ToggleTabInteraction(*gearMenuController->GetViewControllers().front(), allowed);
     menuNavigator->ToggleAll(allowed);

@@ -41,6 +41,7 @@
 #include "screens/settings/settings_controller.h"
 #include "screens/shop/shop_controller.h"
 #include "screens/talents/talent_controller.h"
+#include "screens/tutorials/tutorial_controller.h"
 
 namespace quenvald {
 
@@ -121,6 +122,8 @@ void MainContext::ConstructPopUpsAndClocks(const MenuServices& s) {
     refillManager->Construct(s.player, s.refills, s.database);
     chestOpeningController->Construct(s.gear, s.database, s.localizer);
 
+    tutorialController->Construct(s.player, s.chapters, s.gear, s.talents, s.database, s.unlocks, *pagedMenu,
+                                  s.localizer);
     equipmentStatsController->Construct(s.player, s.gear, s.database, s.events, s.localizer);
     gearCelebrationController->Construct(s.gear, s.localizer);
     settingsController->Construct(s.sound);
@@ -168,6 +171,7 @@ void MainContext::HidePopUps() {
 
 void MainContext::ShowPermanentViews(const MenuServices& s) {
     menuNavigator->Show();
+    tutorialController->Show();
     // It may still be up from a run, where it does not lead to the shop.
     s.currencyBar.Hide();
     s.currencyBar.Show(CurrencyController::Parameters{.CanRedirectToStore = true});
@@ -207,6 +211,7 @@ void MainContext::OnLanguageChange() {
     characterController->Refresh();
     adventureController->Refresh();
     equipmentController->Refresh();
+    tutorialController->Refresh();
     milestoneRewardController->Refresh();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/paged_menu.h"
 #include "progression/refills/refill_manager.h"
 #include "progression/seasons/season_manager.h"
+#include "progression/views/currency_controller.h"
 #include "run/hero/hero_visual_controller.h"
 #include "screens/adventure/adventure_layout.h"
 #include "screens/announcement/announcement_layout.h"
@@ -34,6 +35,7 @@
 #include "screens/shop/shop_widget_layouts.h"
 #include "screens/talents/talent_layout.h"
 #include "screens/tooltips/tooltip_layouts.h"
+#include "screens/tutorials/tutorial_layout.h"
 
 namespace quenvald {
 namespace {
@@ -42,7 +44,7 @@ namespace {
 struct Site : MainMenuViews {
     const DatabaseConfig& catalog;
     const LocalizationManager& localizer;
-    // Canvases that cover the screen: the second lies over the first, and the currency bar over both.
+    // Canvases that cover the screen: the first lies over the second, and the currency bar over both.
     SceneObject& popUps;
     SceneObject& tutorials;
 };
@@ -98,7 +100,6 @@ void AddGearPage(Site& site) {
     site.gearMenuController = &page.controller;
 
     site.equipmentController = &AddEquipmentScreen(page.tabArea, site.catalog, site.localizer);
-    site.outfitVisualController = site.equipmentController->Object().FindInChildren<HeroVisualController>();
     site.menuNavigator->inventoryNotification =
         &AddPageTab(page, *site.equipmentController, "EquipmentTab", "nav/gear", "UI_Tab_Equipment");
 
@@ -157,6 +158,8 @@ void BuildMainMenuScene(SceneObject& root) {
     kit::AddBackdrop(screen);
     AddPages(AddSafeArea(screen), site);
     AddPopUps(site);
+    SceneObject& currencyBar = FindComponent<ServiceLocator>()->Resolve<CurrencyController>()->Object();
+    site.tutorialController = &AddTutorials(site.tutorials, site.popUps, site, currencyBar, site.catalog);
     AddMusic(root);
 
     SceneObject& clocks = root.AddChild("Clocks");

@@ -27,6 +27,7 @@ class SeasonTrackController;
 class SettingsController;
 class ShopController;
 class TalentController;
+class TutorialController;
 class UIViewController;
 
 // Everything in the main menu's scene that its context puts to work. The layout fills it in.
@@ -62,12 +63,12 @@ struct MainMenuViews {
 
     MenuController* gearMenuController = nullptr;
     EquipmentController* equipmentController = nullptr;
-    // The figure among the slots.
-    HeroVisualController* outfitVisualController = nullptr;
     EquipmentStatsController* equipmentStatsController = nullptr;
     GearCelebrationController* gearCelebrationController = nullptr;
 
     TalentController* talentController = nullptr;
+
+    TutorialController* tutorialController = nullptr;
 
     // The clocks that run only in the menu.
     RefillManager* refillManager = nullptr;

@@ -40,7 +40,7 @@ void MenuController::OnUnfocus() {
 }
 
 void MenuController::OnTabClicked(UIViewController& view) {
-    _currentViewController = &view;
+    SelectTab(view);
     Focus();
 }
 

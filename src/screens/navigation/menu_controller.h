@@ -19,6 +19,8 @@ public:
 
     std::vector<MenuTabPair> menuTabPairs;
 
+    // For the next time that the page gets the focus.
+    void SelectTab(UIViewController& view) { _currentViewController = &view; }
     void OnTabClicked(UIViewController& view);
     std::vector<UIViewController*> GetViewControllers() const;
     void ToggleTabInteraction(const UIViewController& view, bool toggle);

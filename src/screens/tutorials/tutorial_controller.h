@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+
+#include "framework/views/ui_view_controller.h"
+#include "screens/unlocks/unlock_pop_up_controller.h"
+
+namespace quenvald {
+
+class ChapterRegistry;
+class CharacterController;
+class CharacterLevelUpTutorialController;
+class Database;
+class DialogBoxController;
+class EquipmentController;
+class GearData;
+class GearRegistry;
+class HomeController;
+class LocalizationManager;
+class PagedMenu;
+class PlayerRegistry;
+class TalentController;
+class TalentRegistry;
+class TalentTutorialController;
+class UnlockManager;
+class UpgradeWeaponTutorialController;
+
+// Decides what the menu teaches, and when. It announces what a chapter or a hero level has unlocked, and when that
+// pop-up closes it starts the first guided tutorial that is due. It saves nothing of its own: a tutorial is due for as
+// long as the player has not done what it teaches.
+class TutorialController final : public UIViewController {
+public:
+    TalentController* talentController = nullptr;
+    CharacterController* characterController = nullptr;
+    HomeController* homeController = nullptr;
+    EquipmentController* equipmentController = nullptr;
+    CharacterLevelUpTutorialController* characterLevelUpTutorialController = nullptr;
+    TalentTutorialController* talentTutorialController = nullptr;
+    UpgradeWeaponTutorialController* upgradeWeaponTutorialController = nullptr;
+    UnlockPopUpController* unlockPopUpController = nullptr;
+    DialogBoxController* dialogBoxController = nullptr;
+    // The weapon whose first merge is taught.
+    const GearData* bowGearData = nullptr;
+    // Without it there are only the pop-ups.
+    bool tutorialEnabled = true;
+
+    void Construct(PlayerRegistry& playerRegistry, ChapterRegistry& chapterRegistry, GearRegistry& gearRegistry,
+                   const TalentRegistry& talentRegistry, const Database& database, const UnlockManager& unlockManager,
+                   PagedMenu& pagedMenu, const LocalizationManager& localizer);
+
+    bool IsTalentTutorialActive() const;
+
+private:
+    void OnInitialized() override;
+    void OnShow(const std::any& /*param*/) override { TryDisplayChapterUnlockPopUp(); }
+
+    // The pop-ups, in tutorial_unlocks.cpp
+    void TryDisplayChapterUnlockPopUp();
+    UnlockList PopulateUnlockPanel(const ChapterData& chapter, int chapterIndex) const;
+    void TryShowAdventureUnlockPopUp();
+    void AddLine(UnlockList& lines, Sprite icon, const std::string& key) const;
+
+    // The guided tutorials
+    void TryShowOverlays();
+    bool TryShowLevelUpOnboarding();
+    bool TryShowTalentOnboarding();
+    bool TryShowUpgradeWeaponOnboarding();
+    bool HasJustCompleted(int chapterIndex) const;
+    bool OwnsEveryRarityFrom(const GearData& gear) const;
+    UIViewController* RunningOverlay() const;
+    void OnNotEnoughCurrency();
+
+    PlayerRegistry* _playerRegistry = nullptr;
+    ChapterRegistry* _chapterRegistry = nullptr;
+    GearRegistry* _gearRegistry = nullptr;
+    const TalentRegistry* _talentRegistry = nullptr;
+    const Database* _database = nullptr;
+    const UnlockManager* _unlockManager = nullptr;
+    const LocalizationManager* _localizer = nullptr;
+};
+
+}  // namespace quenvald

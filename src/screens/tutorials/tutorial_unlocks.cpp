@@ -1,0 +1,60 @@
+#include "framework/catalog/database.h"
+#include "framework/localization/localization_manager.h"
+#include "progression/catalog/ability_data.h"
+#include "progression/catalog/chapter_data.h"
+#include "progression/catalog/database_config.h"
+#include "progression/chapters/chapter_registry.h"
+#include "progression/rewards/unlock_manager.h"
+#include "progression/wallet/player_registry.h"
+#include "screens/tutorials/tutorial_controller.h"
+
+namespace quenvald {
+
+void TutorialController::TryDisplayChapterUnlockPopUp() {
+    const int index = _playerRegistry->PlayerProfile().LastChapterIndex();
+    const ChapterData& chapter = *_chapterRegistry->GetChapterAtIndex(index);
+    if (!_chapterRegistry->IsChapterComplete(chapter) || _chapterRegistry->HasShownUnlockableElements(chapter)) return;
+
+    const UnlockList lines = PopulateUnlockPanel(chapter, index);
+    if (lines.empty()) return;
+    unlockPopUpController->Show(&lines);
+    _chapterRegistry->FlagUnlockableElementsAsShown(chapter);
+}
+
+UnlockList TutorialController::PopulateUnlockPanel(const ChapterData& chapter, int chapterIndex) const {
+    UnlockList lines;
+    if (const ChapterData* next = _chapterRegistry->GetChapterAtIndex(chapterIndex + 1)) {
+        AddLine(lines, next->towerIcon, next->title);
+    }
+
+    const UnlockData& unlocks = _database->Current().unlockData;
+    for (const auto& [ability, requirements] : unlocks.abilityUnlocks) {
+        if (requirements.unlockedAfterChapter == &chapter) AddLine(lines, ability->sprite, ability->title);
+    }
+    for (const UnlockRequirement* feature : {&unlocks.talentUnlockRequirement, &unlocks.difficultiesRequirement,
+                                             &unlocks.seasonRequirement, &unlocks.dailyQuestRequirement}) {
+        const UnlockableElementData* element = feature->unlockableElementData;
+        if (element && feature->unlockedAfterChapter == &chapter && _unlockManager->HasRequirements(feature)) {
+            AddLine(lines, element->icon, element->description);
+        }
+    }
+    return lines;
+}
+
+void TutorialController::TryShowAdventureUnlockPopUp() {
+    const UnlockRequirement& adventure = _database->Current().unlockData.adventureRequirement;
+    if (_playerRegistry->PlayerProfile().HasUnlockedAdventure() || !_unlockManager->HasRequirements(adventure)) return;
+
+    if (const UnlockableElementData* element = adventure.unlockableElementData) {
+        UnlockList lines;
+        AddLine(lines, element->icon, element->description);
+        unlockPopUpController->Show(&std::as_const(lines));
+    }
+    _playerRegistry->SetHasUnlockedAdventure(true);
+}
+
+void TutorialController::AddLine(UnlockList& lines, Sprite icon, const std::string& key) const {
+    lines.emplace_back().Init(icon, _localizer->GetTranslation(key));
+}
+
+}  // namespace quenvald

@@ -1,0 +1,206 @@
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/paged_menu.h"
+#include "platform/ui/ui.h"
+#include "playtest/monkey.h"
+#include "progression/catalog/chapter_data.h"
+#include "progression/chapters/chapter_registry.h"
+#include "progression/gear/gear_registry.h"
+#include "progression/views/currency_controller.h"
+#include "screens/settings/settings_controller.h"
+#include "screens/tutorials/guided_tutorial_controller.h"
+#include "support/menu_test.h"
+
+namespace quenvald {
+namespace {
+
+// The chapter after which a tutorial is due, and the taps that bring it to the one that pays and to its last one.
+struct Lesson {
+    const char* overlay;
+    int chapter;
+    int tapsBeforePaying;
+    int tapsBeforeLast;
+};
+
+constexpr Lesson LevelUp{"LevelUpTutorial", 0, 1, 3};
+constexpr Lesson Talent{"TalentTutorial", 1, 2, 3};
+constexpr Lesson Weapon{"WeaponTutorial", 2, 2, 3};
+
+class TutorialTest : public MenuTest {
+protected:
+    // A player who has just won this chapter, with the means for all three lessons.
+    void ComeBackFrom(int lastChapter, const std::function<void()>& adjust = {}) {
+        StartAs(Player::New, [&] {
+            auto& chapters = Service<ChapterRegistry>();
+            for (int index = 0; index <= lastChapter; ++index) {
+                chapters.SelectChapter(index);
+                chapters.CompleteTutorial();
+                chapters.CompleteChapter();
+            }
+            Wallet().GrantCurrencies({{"soft", 5000}, {"hero_tokens", 500}});
+            Service<GearRegistry>().AddGears({{"shortbow_wpn_1", 2}});
+            if (adjust) adjust();
+        });
+        Wait(0.5f);
+    }
+
+    void Begin(const Lesson& lesson, int taps = 0) {
+        ComeBackFrom(lesson.chapter);
+        Tap("Unlocks//Continue");
+        ASSERT_EQ(Running(), lesson.overlay);
+        Follow(taps);
+    }
+
+    void Follow(int taps) {
+        for (int tap = 0; tap < taps; ++tap) {
+            TapHand();
+            if (Sees("GearCelebration")) Play("await GearCelebration/Continue\ntap GearCelebration/Continue");
+        }
+    }
+
+    static std::string Running() {
+        for (const auto* overlay : FindComponents<GuidedTutorialController>()) {
+            if (overlay->IsShown()) return overlay->Object().name;
+        }
+        return {};
+    }
+
+    void ExpectAFreeMenu() {
+        Wait(0.5f);
+        EXPECT_EQ(Running(), "");
+        EXPECT_FALSE(Sees("Tutorials"));
+        EXPECT_FALSE(FindComponent<PagedMenu>()->swipeLocked);
+        EXPECT_TRUE(Service<CurrencyController>().Object().Get<CanvasGroup>().blocksTaps);
+        for (const char* name :
+             {"ShopNav", "EventsNav", "TowerNav", "HeroNav", "GearNav", "EquipmentTab", "TalentsTab"}) {
+            EXPECT_TRUE(FindObject(name)->Get<Button>().IsInteractable()) << name;
+        }
+        for (const Button* button : SceneRoot().FindAllInChildren<Button>()) {
+            const SceneObject& object = button->Object();
+            const auto* canvas = object.Find<Canvas>();
+            const auto* group = object.Find<CanvasGroup>();
+            EXPECT_FALSE(canvas && canvas->sortingOrder == FindComponent<GuidedTutorialController>()->raisedOrder)
+                << object.Path();
+            EXPECT_FALSE(group && !group->interactable) << object.Path();
+        }
+    }
+};
+
+class EachTutorialTest : public TutorialTest, public testing::WithParamInterface<Lesson> {};
+
+INSTANTIATE_TEST_SUITE_P(, EachTutorialTest, testing::Values(LevelUp, Talent, Weapon),
+                         [](const auto& row) { return row.param.overlay; });
+
+TEST_P(EachTutorialTest, OnlyWhatTheHandPointsAtReactsUntilTheLessonIsPaid) {
+    Begin(GetParam());
+    for (int tap = 0; tap <= GetParam().tapsBeforePaying; ++tap) {
+        Drag({0.2f, 0.5f}, {0.9f, 0.5f});
+        Play("focus off\nwait 0.2\nfocus on\nwait 0.4\naudit");
+        EXPECT_EQ(App().ui->Survey().TapTargets().size(), 1u) << Dump();
+        Follow(1);
+    }
+    EXPECT_LT(Balance("soft"), 5000);
+}
+
+TEST_P(EachTutorialTest, HidingItAtAnyStepLiftsEveryRestriction) {
+    for (int taps = 0; taps <= GetParam().tapsBeforeLast; ++taps) {
+        SCOPED_TRACE(taps);
+        Begin(GetParam(), taps);
+        FindObject(GetParam().overlay)->Get<GuidedTutorialController>().Hide();
+        Wait(3);
+        ExpectAFreeMenu();
+    }
+}
+
+TEST_P(EachTutorialTest, GivesUpWhenThePriceCanNoLongerBePaid) {
+    Begin(GetParam(), GetParam().tapsBeforePaying);
+    SetBalance("soft", 0);
+    Step(2);
+    if (Sees("Hand")) TapHand();
+    ExpectAFreeMenu();
+}
+
+TEST_P(EachTutorialTest, APopUpOverAnyStepCanBeClosedAndTheLessonGoesOn) {
+    Begin(GetParam());
+    for (int tap = 0; tap < GetParam().tapsBeforeLast; ++tap) {
+        FindComponent<SettingsController>()->Show();
+        Play("wait 0.4\ntap Settings//Close");
+        Follow(1);
+    }
+    EXPECT_EQ(Running(), GetParam().overlay);
+}
+
+TEST_P(EachTutorialTest, AMonkeyGetsOutOfIt) {
+    Begin(GetParam());
+    for (int round = 0; round < 30 && !Running().empty(); ++round) {
+        PlayLikeAMonkey(*this, 10);
+    }
+    EXPECT_EQ(Running(), "");
+    PlayLikeAMonkey(*this, 60);
+}
+
+TEST_F(TutorialTest, TheTalentLessonAsksForOneRollAndEndsWithASwipe) {
+    Begin(Talent, 3);
+    EXPECT_FALSE(FindObject("EquipmentTab")->Get<Button>().IsInteractable());
+    Play("wait 2\ntap TalentsTab\nexpect-text Back to the tower\ntap RollTalent");
+    EXPECT_EQ(Wallet().PlayerProfile().TalentUpgradeCount(), 1);
+    Drag({0.2f, 0.7f}, {0.9f, 0.7f});
+    ExpectAFreeMenu();
+}
+
+TEST_F(TutorialTest, GivesUpWhenItsPageIsTakenAway) {
+    Begin(LevelUp, 1);
+    FindComponent<PagedMenu>()->ClickHeader(1);
+    ExpectAFreeMenu();
+}
+
+TEST_F(TutorialTest, AChapterIsAnnouncedOnceAndTheLastNotAtAll) {
+    ComeBackFrom(1);
+    EXPECT_TRUE(Reads("Sunbaked Spire"));
+    EXPECT_EQ(FindObject("Unlocks")->FindDescendant("List")->ChildCount(), 4u);
+    Play("audit\nrestart\nwait 2\nexpect-scene MainMenu\nexpect-no Unlocks");
+
+    ComeBackFrom(static_cast<int>(Catalog().chapters.size()) - 1);
+    EXPECT_FALSE(Sees("Unlocks"));
+}
+
+TEST_F(TutorialTest, ALessonThatIsNotDueLeavesItsTurnToTheNext) {
+    const struct {
+        int chapter;
+        std::function<void()> adjust;
+        const char* overlay;
+    } cases[] = {
+        {0, [] { Wallet().LevelUpHero(); }, Weapon.overlay},
+        {0, [] { SetBalance("soft", 0); }, ""},
+        {1, [] { SetBalance("soft", 0); }, ""},
+        {2, [] { Service<GearRegistry>().AddAllGear(1); }, ""},
+        {2, [] { Service<GearRegistry>().UnEquip(*Service<GearRegistry>().EquippedGearProfiles()[0]); }, ""},
+    };
+    for (const auto& [chapter, adjust, overlay] : cases) {
+        ComeBackFrom(chapter, adjust);
+        Tap("Unlocks//Close");
+        EXPECT_EQ(Running(), overlay) << chapter;
+    }
+}
+
+TEST_F(TutorialTest, TheAdventureIsAnnouncedOnceAndALessonAfterItFindsItsTab) {
+    ComeBackFrom(2, [] {
+        Service<ChapterRegistry>().FlagUnlockableElementsAsShown(*Catalog().chapters[2]);
+        while (Wallet().GetSelectedHeroLevel() < 4)
+            Wallet().LevelUpHero();
+    });
+    Open("GearNav", "TalentsTab");
+    Open("HeroNav", "LevelUp");
+    EXPECT_TRUE(Wallet().PlayerProfile().HasUnlockedAdventure());
+    Tap("Unlocks//Continue");
+    Follow(4);
+    EXPECT_EQ(Service<GearRegistry>().EquippedGearProfiles().at(0)->id, "shortbow_wpn_2");
+    ExpectAFreeMenu();
+
+    Open("HeroNav", "LevelUp");
+    EXPECT_EQ(Wallet().GetSelectedHeroLevel(), 6);
+    EXPECT_FALSE(Sees("Unlocks"));
+}
+
+}  // namespace
+}  // namespace quenvald
