@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "playtest/bot/bot.h"
+#include "playtest/bot/climber.h"
 #include "playtest/commands.h"
 #include "playtest/shortcuts.h"
 
@@ -55,6 +56,8 @@ std::vector<Command> BotCommands() {
          PlayUntil},
         {"autoplay-report", "S [still|idle]", "as autoplay, and prints one JSON line on how each fight went",
          [](Tester& tester, Words& words) { fmt::print("{}\n", PlayForSeconds(tester, words).ToJson()); }},
+        {"climb-until", "NAME", "from the menu, levels up, dresses and climbs again until it comes back to that object",
+         [](Tester& tester, Words& words) { ClimbUntil(tester, words.Rest()); }},
         {"outfit", "LEVEL [GEAR|TALENT]...", "sets the hero's level, equips gear and raises talents, for the next run",
          ReadOutfit},
         {"enter-chapter", "N DIFFICULTY", "starts a fresh run, free and without tutorials; both count from 1",

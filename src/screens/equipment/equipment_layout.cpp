@@ -145,6 +145,7 @@ void AddInventory(EquipmentController& view) {
     well.Fill({.left = Margin, .top = Margin + kit::FingerSize + kit::Gap::Small, .right = Margin, .bottom = 22});
     view.scrollRect = &kit::AddList(well, "List");
     view.scrollRect->Transform().Fill(Insets::Symmetric(0, 5));
+    view.scrollRect->Content().Object().Get<ColumnLayout>().alignment = Anchor::TopLeft;
     view.inventoryContainer =
         &kit::AddGrid(view.scrollRect->Content(), "Grid", {TileSize, TileHeight}, Columns, 14).Object();
     view.inventoryItemController = {"Item", BuildTile};

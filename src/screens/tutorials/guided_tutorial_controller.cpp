@@ -10,6 +10,16 @@
 #include "screens/tutorials/hand_pointer.h"
 
 namespace quenvald {
+namespace {
+
+// Through a group, because a control's own setting belongs to its screen.
+void SetUsable(CanvasGroup& control, bool usable) {
+    constexpr float Faded = 0.5f;
+    control.interactable = usable;
+    control.alpha = usable ? 1 : Faded;
+}
+
+}  // namespace
 
 void GuidedTutorialController::Connect(DialogBoxController& dialogBoxController, PagedMenu& pagedMenu) {
     _dialogBoxController = &dialogBoxController;
@@ -33,9 +43,8 @@ void GuidedTutorialController::Enter(const Step& step) {
         handPointer->PointAt(*step.target, step.offset);
     }
     if (step.disabled) {
-        // Through a group, because the control's own setting belongs to its screen.
         _disabled = step.disabled->Object().FindOrAdd<CanvasGroup>();
-        _disabled->interactable = false;
+        SetUsable(*_disabled, false);
     }
     if (step.line) _dialogBoxController->Show(*step.line);
 }
@@ -47,7 +56,7 @@ void GuidedTutorialController::LiftRestrictions() {
     _pagedMenu->swipeLocked = false;
     menuNavigatorController->ToggleAll(true);
     if (const auto target = std::exchange(_target, {})) RectTransformExtensions::RemoveCanvas(*target);
-    if (const auto group = std::exchange(_disabled, {})) group->interactable = true;
+    if (const auto group = std::exchange(_disabled, {})) SetUsable(*group, true);
     handPointer->Hide();
     _dialogBoxController->Hide();
 }

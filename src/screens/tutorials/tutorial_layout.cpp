@@ -42,7 +42,7 @@ constexpr float GuideSize = 180;
 
 constexpr Vec2 NavOffset{0, 24};
 // Below a button's caption.
-constexpr Vec2 ButtonOffset{0, -30};
+constexpr Vec2 ButtonOffset{0, -22};
 
 // What the overlays share, since only one runs at a time.
 struct Props {
@@ -69,12 +69,12 @@ HandPointer& AddHand(SceneObject& front) {
     static const Animations tapping = MakeAnimations(
         {.clips = {AnimationClip("Tap")
                        .Loop()
-                       .Move("Picture", {{0, {0, -34}}, {0.35f, {0, 0}}, {0.5f, {0, 0}}, {1, {0, -34}}})
+                       .Move("Picture", {{0, {0, -24}}, {0.35f, {0, 0}}, {0.5f, {0, 0}}, {1, {0, -24}}})
                        .Scale("Picture", {{0, 1}, {0.35f, 0.9f}, {0.5f, 0.9f}, {1, 1}})
                        .Scale("Ripple", {{0, 0}, {0.35f, 0}, {1, 1}})
                        .Multiply<&Image::color>("Ripple", {{0, White}, {0.55f, White}, {1, White.WithAlpha(0)}})}});
 
-    RectTransform& root = AddElement(front, "Hand").SetSize(Vec2(0));
+    RectTransform& root = AddElement(front, "TutorialHand").SetSize(Vec2(0));
     root.Object().SetActive(false);
     auto& hand = root.Add<HandPointer>();
     hand.arm = &AddElement(root, "Arm").Object();
@@ -142,7 +142,7 @@ auto& AddTalentTutorial(SceneObject& canvas, const Props& props, const MainMenuV
     overlay.upgradeTalentButton = &menu.talentController->upgradeButton->Transform();
     overlay.upgradeTalentButtonPointerOffset = ButtonOffset;
     overlay.dialogBoxData3 = {"UI_Tutorial_Talent_Roll", CENTER};
-    overlay.dialogBoxData4 = {"UI_Tutorial_Talent_Done", CENTER};
+    overlay.dialogBoxData4 = {"UI_Tutorial_Talent_Done", TOP};
     return overlay;
 }
 

@@ -23,7 +23,7 @@ void BuildLine(SceneObject& root) {
     TweenScale(card, 1, 0.3f).From(0.0f).SetEase(Ease::OutBack).SetDelay(delay);
 
     RectTransform& showcase = AddElement(card, "Showcase").Place(Anchor::Left, {20, 0}, Vec2(PictureSize));
-    kit::AddRays(showcase, "Rays", PictureSize * 1.6f);
+    kit::AddRays(showcase, "Rays", PictureSize * 1.4f, kit::Palette::Gold.WithAlpha(0.5f));
     auto& line = root.Add<UnlockableElement>();
     line.image = &kit::AddIcon(showcase, "Icon", PictureSize);
     line.text = &kit::AddLabel(card, "Text", kit::Style::Body.Sized(34).Left());

@@ -122,7 +122,7 @@ TEST_F(GearScreensTest, AMergeIsPaidOnceCelebratedAndLeftShowingTheNewItem) {
     Wait(0.9f);
     EXPECT_TRUE(Reads("4/3"));
     TapAt({0.5f, 0.5f});
-    Play("await GearCelebration/Continue\ntap GearCelebration/Continue");
+    Play("wait 3\nexpect-text Tap to continue\naudit\ntap GearCelebration/Continue\nexpect-no GearCelebration");
     EXPECT_TRUE(Reads("Copies 3/3"));
     EXPECT_TRUE(FindObject("Merge")->Get<CurrencyButton>().costText->Text().starts_with("<color=#FF0000>"));
     EXPECT_EQ(Gear().EquippedGearProfiles().at(0)->id, "shortbow_wpn_2");

@@ -22,6 +22,10 @@ struct Lesson {
     int tapsBeforeLast;
 };
 
+void PrintTo(const Lesson& lesson, std::ostream* out) {
+    *out << lesson.overlay;
+}
+
 constexpr Lesson LevelUp{"LevelUpTutorial", 0, 1, 3};
 constexpr Lesson Talent{"TalentTutorial", 1, 2, 3};
 constexpr Lesson Weapon{"WeaponTutorial", 2, 2, 3};
@@ -54,7 +58,7 @@ protected:
     void Follow(int taps) {
         for (int tap = 0; tap < taps; ++tap) {
             TapHand();
-            if (Sees("GearCelebration")) Play("await GearCelebration/Continue\ntap GearCelebration/Continue");
+            if (Sees("GearCelebration")) Play("wait 4\ntap GearCelebration/Continue");
         }
     }
 
@@ -116,7 +120,7 @@ TEST_P(EachTutorialTest, GivesUpWhenThePriceCanNoLongerBePaid) {
     Begin(GetParam(), GetParam().tapsBeforePaying);
     SetBalance("soft", 0);
     Step(2);
-    if (Sees("Hand")) TapHand();
+    if (Sees("TutorialHand")) TapHand();
     ExpectAFreeMenu();
 }
 
@@ -124,7 +128,7 @@ TEST_P(EachTutorialTest, APopUpOverAnyStepCanBeClosedAndTheLessonGoesOn) {
     Begin(GetParam());
     for (int tap = 0; tap < GetParam().tapsBeforeLast; ++tap) {
         FindComponent<SettingsController>()->Show();
-        Play("wait 0.4\ntap Settings//Close");
+        Play("wait 0.4\ntap SettingsPopUp//Close");
         Follow(1);
     }
     EXPECT_EQ(Running(), GetParam().overlay);
