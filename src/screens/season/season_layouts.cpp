@@ -15,7 +15,7 @@ constexpr float BannerTextLeft = 80;
 constexpr float BannerMargin = 22;
 
 constexpr Vec2 TrophySize{520, 170};
-constexpr Vec2 CellSize{120, 120};
+constexpr Vec2 GrantedCellSize{120, 120};
 constexpr int Columns = 4;
 // Shows a part of the third row, so that a long list is seen to go on.
 constexpr Vec2 RewardListSize{540, 324};
@@ -44,7 +44,7 @@ void AddTrophy(SceneObject& body) {
 // The cells are only looked at, and a drag that starts on one moves the list.
 Template CellTemplate(std::string name, SeasonTrackType track) {
     return {std::move(name), [track](SceneObject& root) {
-                BuildSeasonReward(root, track, CellSize);
+                BuildSeasonReward(root, track, GrantedCellSize);
                 root.Add<CanvasGroup>().blocksTaps = false;
             }};
 }
@@ -59,7 +59,7 @@ void AddRewards(SceneObject& body, SeasonCompleteController& view) {
         LayOutNow(list.Content());
         well.SetHeight(std::min(list.Content().Height() + WellRim.Total().y, RewardListSize.y));
     });
-    view.container = &kit::AddGrid(list.Content(), "Cells", CellSize, Columns, kit::Gap::Small).Object();
+    view.container = &kit::AddGrid(list.Content(), "Cells", GrantedCellSize, Columns, kit::Gap::Small).Object();
     view.container->Get<GridLayout>().alignShortRow = true;
     view.rewardsGroup = &group.Object();
     view.freeSeasonRewardControllerTemplate = CellTemplate("FreeReward", SeasonTrackType::Free);
