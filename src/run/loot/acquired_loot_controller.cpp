@@ -6,6 +6,7 @@
 #include "platform/text/label.h"
 #include "progression/catalog/currency_data.h"
 #include "progression/catalog/database_config.h"
+#include "progression/rewards/reward_icon.h"
 #include "run/loot/loot_item_controller.h"
 #include "run/stats/hero_stats.h"
 
@@ -24,7 +25,7 @@ void AcquiredLootController::Refresh() {
     TransformUtils::RemoveAllChildren(*container);
     if (coins > 0) AddLootTile(lootItemTemplate, *container, softCurrencyTypeData->icon, coins);
     for (const RewardInfo& reward : heroStats->rewards) {
-        if (const Sprite icon = LootIcon(database->Current().assetManager.GetAsset(reward.rewardId))) {
+        if (const Sprite icon = GetRewardIcon(database->Current().assetManager.GetAsset(reward.rewardId))) {
             AddLootTile(lootItemTemplate, *container, icon, reward.quantity);
         } else {
             Log::Error("Could not find reward with id {}, make sure Asset Manager has been populated correctly",

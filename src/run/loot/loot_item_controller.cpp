@@ -2,8 +2,6 @@
 
 #include "platform/text/label.h"
 #include "platform/ui/image.h"
-#include "progression/catalog/currency_data.h"
-#include "progression/catalog/gear_data.h"
 
 namespace quenvald {
 
@@ -18,12 +16,6 @@ void LootItemController::SetQuantity(int quantity) {
 
 void LootItemController::SetQuantityEnabled(bool enabled) {
     quantityText->Object().SetActive(enabled);
-}
-
-Sprite LootIcon(const DataAsset* item) {
-    if (const auto* gear = dynamic_cast<const GearData*>(item)) return gear->icon;
-    if (const auto* currency = dynamic_cast<const CurrencyTypeData*>(item)) return currency->icon;
-    return {};
 }
 
 void AddLootTile(const Template& tileTemplate, SceneObject& container, Sprite icon, int quantity) {

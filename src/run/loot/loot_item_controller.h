@@ -10,7 +10,6 @@
 
 namespace quenvald {
 
-class DataAsset;
 class Image;
 class Label;
 
@@ -31,9 +30,6 @@ public:
 private:
     std::optional<std::string> _quantityLabel;
 };
-
-// The picture of a gear item or a currency, and none for anything else.
-Sprite LootIcon(const DataAsset* item);
 
 // Adds a white tile, which shows its quantity from 2 on.
 void AddLootTile(const Template& tileTemplate, SceneObject& container, Sprite icon, int quantity);

@@ -4,6 +4,7 @@
 #include "progression/catalog/chapter_data.h"
 #include "progression/catalog/database_config.h"
 #include "progression/chapters/chapter_registry.h"
+#include "progression/rewards/reward_icon.h"
 #include "progression/rewards/reward_manager.h"
 #include "progression/wallet/player_registry.h"
 #include "run/context/game_context.h"
@@ -67,7 +68,7 @@ void RewardController::OnAgentPreDestroyed(Agent& agent) {
 
     SceneObject& drop = Instantiate(dropTemplate);
     drop.SetPosition(agent.Object().Position());
-    drop.Get<EnemyDrop>().SetSprite(LootIcon(loot.lootType));
+    drop.Get<EnemyDrop>().SetSprite(GetRewardIcon(loot.lootType));
     onDrop.Raise(drop);
 }
 

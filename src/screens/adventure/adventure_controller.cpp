@@ -9,12 +9,11 @@
 #include "framework/localization/text_ids.h"
 #include "framework/widgets/locked_overlay_controller.h"
 #include "platform/app/per_application.h"
-#include "progression/catalog/currency_data.h"
 #include "progression/catalog/database_config.h"
 #include "progression/catalog/endless_floor_data.h"
-#include "progression/catalog/gear_data.h"
 #include "progression/catalog/loot_data.h"
 #include "progression/catalog/unlock_data.h"
+#include "progression/rewards/reward_icon.h"
 #include "progression/rewards/unlock_manager.h"
 #include "progression/views/currency_button.h"
 #include "progression/wallet/player_registry.h"
@@ -30,16 +29,10 @@ struct Departure {
     bool canShowAnimation = false;
 };
 
-Sprite IconOf(const DataAsset* item) {
-    if (const auto* gear = dynamic_cast<const GearData*>(item)) return gear->icon;
-    if (const auto* currency = dynamic_cast<const CurrencyTypeData*>(item)) return currency->icon;
-    return {};
-}
-
 FloorDetails DescribeFloor(int level, const LootTableData& table) {
     if (table.items.size() != 1) return {level, table.icon, 0};
     const LootData& loot = table.items.front().lootData;
-    return {level, IconOf(loot.lootType), loot.quantity};
+    return {level, GetRewardIcon(loot.lootType), loot.quantity};
 }
 
 }  // namespace

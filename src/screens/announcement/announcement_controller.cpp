@@ -7,6 +7,7 @@
 #include "platform/ui/button.h"
 #include "progression/catalog/announcement_data.h"
 #include "progression/catalog/database_config.h"
+#include "progression/rewards/reward_icon.h"
 #include "progression/rewards/reward_manager.h"
 #include "run/loot/loot_item_controller.h"
 
@@ -32,7 +33,8 @@ void AnnouncementController::OnShow(const std::any& /*param*/) {
 void AnnouncementController::OnRefresh() {
     TransformUtils::RemoveAllChildren(*container);
     for (const LootData& gift : _database->Current().announcementData.gifts) {
-        if (const Sprite icon = LootIcon(gift.lootType)) AddLootTile(lootItemTemplate, *container, icon, gift.quantity);
+        if (const Sprite icon = GetRewardIcon(gift.lootType))
+            AddLootTile(lootItemTemplate, *container, icon, gift.quantity);
     }
 }
 

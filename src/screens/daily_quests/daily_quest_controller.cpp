@@ -8,7 +8,6 @@
 #include "framework/localization/localization_manager.h"
 #include "framework/localization/text_ids.h"
 #include "framework/network_time/network_time_manager.h"
-#include "framework/utilities/time_utils.h"
 #include "platform/text/label.h"
 #include "platform/ui/scroll_view.h"
 #include "progression/catalog/daily_quest_data.h"
@@ -66,10 +65,8 @@ void DailyQuestController::FocusChanged(bool focused) {
 
 void DailyQuestController::Update() {
     if (!IsShown() || !_networkTimeManager->HasNetworkTime()) return;
-    const TimeSpan remaining = _dailyQuestRegistry->GetRemainingTime(_networkTimeManager->Now());
-    const auto seconds = static_cast<std::int64_t>(remaining.TotalSeconds());
-    if (std::exchange(_totalSeconds, seconds) == seconds) return;
-    timerText->SetText(_localizer->TranslateWithArgs(TextIDs::TimeRemaining, TimeUtils::GetTimeString(remaining)));
+    if (!_countdown.Tick(_dailyQuestRegistry->GetRemainingTime(_networkTimeManager->Now()))) return;
+    timerText->SetText(_localizer->TranslateWithArgs(TextIDs::TimeRemaining, _countdown.Text()));
 }
 
 void DailyQuestController::OnRefresh() {

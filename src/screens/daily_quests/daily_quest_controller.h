@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "progression/catalog/menu.h"
 #include "progression/rewards/reward_info.h"
 #include "screens/daily_quests/daily_quest_widgets.h"
+#include "screens/events/countdown.h"
 #include "screens/events/event_screen.h"
 
 namespace quenvald {
@@ -74,7 +74,7 @@ private:
 
     std::optional<SceneObjectPool> _pool;
     std::vector<DailyQuestItemController*> _objectives;
-    std::optional<std::int64_t> _totalSeconds;
+    Countdown _countdown;
 };
 
 }  // namespace quenvald

@@ -4,7 +4,6 @@
 #include "framework/localization/localization_manager.h"
 #include "framework/localization/text_ids.h"
 #include "framework/network_time/network_time_manager.h"
-#include "framework/utilities/time_utils.h"
 #include "framework/widgets/notification_controller.h"
 #include "platform/text/label.h"
 #include "platform/ui/button.h"
@@ -61,8 +60,7 @@ void DailyQuestButtonController::OnRefresh() {
 void DailyQuestButtonController::Update() {
     if (!Initialized() || _dailyQuestRegistry->DailyQuestProfile().Timestamp().empty()) return;
     const TimeSpan remaining = _dailyQuestRegistry->GetRemainingTime(_networkTimeManager->Now());
-    const auto seconds = static_cast<std::int64_t>(remaining.TotalSeconds());
-    if (std::exchange(_totalSeconds, seconds) != seconds) timerText->SetText(TimeUtils::GetTimeString(remaining));
+    if (_countdown.Tick(remaining)) timerText->SetText(_countdown.Text());
 }
 
 }  // namespace quenvald

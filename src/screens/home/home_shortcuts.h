@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-
 #include "framework/views/ui_view_controller.h"
 #include "platform/graphics/sprite.h"
+#include "screens/events/countdown.h"
 
 namespace quenvald {
 
@@ -58,7 +56,7 @@ private:
     DailyQuestRegistry* _dailyQuestRegistry = nullptr;
     const Database* _database = nullptr;
     const NetworkTimeManager* _networkTimeManager = nullptr;
-    std::optional<std::int64_t> _totalSeconds;
+    Countdown _countdown;
 };
 
 }  // namespace quenvald

@@ -1,9 +1,6 @@
 #include "screens/premium_pass/season_cooldown_controller.h"
 
-#include <cmath>
-
 #include "framework/localization/localization_manager.h"
-#include "framework/utilities/time_utils.h"
 #include "platform/text/label.h"
 #include "progression/seasons/season_registry.h"
 #include "screens/premium_pass/season_info_controller.h"
@@ -30,9 +27,8 @@ void SeasonCooldownController::SetPrePurchasePrice(std::string_view price) {
 }
 
 void SeasonCooldownController::LateUpdate() {
-    const double seconds = std::floor(_seasonRegistry->GetSeasonInfo().remainingTime);
-    if (std::exchange(_totalSeconds, seconds) == seconds) return;
-    cooldownTimerText->SetText(TimeUtils::GetTimeString(TimeSpan::FromSeconds(seconds)));
+    const TimeSpan remaining = TimeSpan::FromSeconds(_seasonRegistry->GetSeasonInfo().remainingTime);
+    if (_countdown.Tick(remaining)) cooldownTimerText->SetText(_countdown.Text());
 }
 
 void SeasonCooldownController::OnInitialized() {

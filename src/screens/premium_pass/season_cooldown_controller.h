@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "screens/events/countdown.h"
 #include "screens/premium_pass/premium_pass_controller.h"
 
 namespace quenvald {
@@ -39,7 +39,7 @@ private:
     void OnDestroyed() override;
 
     SeasonRegistry* _seasonRegistry = nullptr;
-    std::optional<double> _totalSeconds;
+    Countdown _countdown;
     std::string _seasonLabel;
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/scene/component.h"
+#include "screens/events/countdown.h"
 
 namespace quenvald {
 
@@ -25,7 +25,7 @@ public:
 
 private:
     std::string _timerLabel;
-    std::optional<double> _totalSeconds;
+    Countdown _countdown;
     const SeasonRegistry* _seasonRegistry = nullptr;
     const LocalizationManager* _localizer = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "screens/season/season_button_controller.h"
 
 #include "framework/catalog/database.h"
-#include "framework/utilities/time_utils.h"
 #include "platform/text/label.h"
 #include "platform/ui/image.h"
 #include "progression/catalog/database_config.h"
@@ -33,10 +32,8 @@ void SeasonButtonController::OnRefresh() {
 
 void SeasonButtonController::Update() {
     if (!Initialized()) return;
-    const double remaining = _seasonRegistry->GetSeasonInfo().remainingTime;
-    const auto seconds = static_cast<std::int64_t>(remaining);
-    if (std::exchange(_totalSeconds, seconds) == seconds) return;
-    timerText->SetText(TimeUtils::GetTimeString(TimeSpan::FromSeconds(remaining)));
+    const TimeSpan remaining = TimeSpan::FromSeconds(_seasonRegistry->GetSeasonInfo().remainingTime);
+    if (_countdown.Tick(remaining)) timerText->SetText(_countdown.Text());
 }
 
 }  // namespace quenvald

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-
 #include "framework/views/ui_view_controller.h"
+#include "screens/events/countdown.h"
 
 namespace quenvald {
 
@@ -33,7 +31,7 @@ private:
 
     SeasonRegistry* _seasonRegistry = nullptr;
     const Database* _database = nullptr;
-    std::optional<std::int64_t> _totalSeconds;
+    Countdown _countdown;
 };
 
 }  // namespace quenvald

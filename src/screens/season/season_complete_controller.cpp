@@ -3,7 +3,6 @@
 #include "framework/catalog/database.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/localization/text_ids.h"
-#include "framework/utilities/time_utils.h"
 #include "framework/utilities/transform_utils.h"
 #include "platform/text/label.h"
 #include "platform/ui/button.h"
@@ -58,9 +57,7 @@ void SeasonCompleteController::Update() {
     if (!IsShown()) return;
     const SeasonInfo info = _seasonRegistry->GetSeasonInfo();
     seasonCooldownGroup->SetActive(info.isOnCooldown);
-    const auto seconds = static_cast<std::int64_t>(info.remainingTime);
-    if (!info.isOnCooldown || std::exchange(_totalSeconds, seconds) == seconds) return;
-    seasonCooldownTimerText->SetText(TimeUtils::GetTimeString(TimeSpan::FromSeconds(info.remainingTime)));
+    if (_countdown.Tick(TimeSpan::FromSeconds(info.remainingTime))) seasonCooldownTimerText->SetText(_countdown.Text());
 }
 
 }  // namespace quenvald

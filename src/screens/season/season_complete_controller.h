@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "framework/views/ui_view_controller.h"
 #include "platform/scene/world.h"
 #include "progression/rewards/reward_info.h"
+#include "screens/events/countdown.h"
 
 namespace quenvald {
 
@@ -53,7 +52,7 @@ private:
     const SeasonRegistry* _seasonRegistry = nullptr;
     const Database* _database = nullptr;
     const LocalizationManager* _localizer = nullptr;
-    std::optional<std::int64_t> _totalSeconds;
+    Countdown _countdown;
 };
 
 }  // namespace quenvald

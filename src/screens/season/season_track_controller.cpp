@@ -5,7 +5,6 @@
 #include "framework/localization/localization_manager.h"
 #include "framework/localization/text_ids.h"
 #include "framework/network_time/network_time_manager.h"
-#include "framework/utilities/time_utils.h"
 #include "platform/kit/selectable_press_release.h"
 #include "platform/text/label.h"
 #include "platform/ui/image.h"
@@ -66,6 +65,10 @@ void SeasonTrackController::OnDestroyed() {
     premiumPassBenefitsController->Destroy();
     premiumPassController->Destroy();
     seasonCooldownController->Destroy();
+}
+
+void SeasonTrackController::OnUnfocus() {
+    premiumPassBenefitsController->Hide();
 }
 
 void SeasonTrackController::OnRefresh() {
@@ -142,9 +145,8 @@ void SeasonTrackController::LateUpdate() {
 }
 
 void SeasonTrackController::ShowTime(double remaining) {
-    const auto seconds = static_cast<std::int64_t>(remaining);
-    if (std::exchange(_totalSeconds, seconds) == seconds) return;
-    const std::string time = TimeUtils::GetTimeString(TimeSpan::FromSeconds(remaining));
+    if (!_countdown.Tick(TimeSpan::FromSeconds(remaining))) return;
+    const std::string time = _countdown.Text();
     timeText->SetText(_localizer->TranslateWithArgs(TextIDs::TimeRemaining, time));
     premiumPassTimerText->SetText(time);
 }

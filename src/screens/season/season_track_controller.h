@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "platform/scene/world.h"
 #include "progression/rewards/reward_info.h"
+#include "screens/events/countdown.h"
 #include "screens/events/event_screen.h"
 #include "screens/season/season_track_item_controller.h"
 
@@ -70,6 +69,7 @@ public:
 private:
     void OnInitialized() override;
     void OnShow(const std::any& /*param*/) override { Refresh(); }
+    void OnUnfocus() override;
     void OnRefresh() override;
     void OnDestroyed() override;
 
@@ -93,7 +93,7 @@ private:
     std::vector<SeasonTrackItemController*> _activeTrackItems;
     std::string _progressLabel;
     int _seasonNumber = 0;
-    std::optional<std::int64_t> _totalSeconds;
+    Countdown _countdown;
 };
 
 }  // namespace quenvald

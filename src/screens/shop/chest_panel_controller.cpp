@@ -81,6 +81,8 @@ void ChestPanelController::DrawPrice() {
 void ChestPanelController::DrawCountdown() {
     const std::string& started = _playerRegistry->GetOrCreateChestProfile(*_chestData).lastTimestamp;
     const TimeSpan remaining = TimeSpan::FromHours(_chestData->freeDurationInHour) - TimeUtils::GetElapsedTime(started);
+    if (!_countdown.Tick(remaining)) return;
+
     const std::string time = Format(remaining.Days() > 0 ? DaysFormat : HoursFormat, remaining);
     timerText->SetText(_localizer->TranslateWithArgs(TextIDs::FreeIn, time));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/views/ui_view_controller.h"
+#include "screens/events/countdown.h"
 
 namespace quenvald {
 
@@ -45,6 +46,7 @@ private:
     void OpenFreeChest();
 
     bool _canBeCollected = false;
+    Countdown _countdown;
     PlayerRegistry* _playerRegistry = nullptr;
     const ChestData* _chestData = nullptr;
     GameAdsManager* _adsManager = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "progression/catalog/database_config.h"
+#include "progression/rewards/reward_icon.h"
 #include "progression/views/currency_controller.h"
 #include "progression/wallet/player_registry.h"
 #include "run/loot/loot_item_controller.h"
@@ -63,7 +64,7 @@ void PayToReviveController::ShowLootAtStake(const Parameters& parameters) {
         AddLootTile(lootItemTemplate, *rewardContainer, coin, parameters.currency);
     }
     for (const RewardInfo& reward : parameters.rewards) {
-        const Sprite icon = LootIcon(catalog.assetManager.GetAsset(reward.rewardId));
+        const Sprite icon = GetRewardIcon(catalog.assetManager.GetAsset(reward.rewardId));
         if (icon) AddLootTile(lootItemTemplate, *rewardContainer, icon, reward.quantity);
     }
 

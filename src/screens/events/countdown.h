@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "framework/utilities/time_utils.h"
+
+namespace quenvald {
+
+// The time that is left of something, as a label shows it. It is given the time on every frame, and says when the label
+// needs writing, which is once a second.
+class Countdown final {
+public:
+    // Answers whether the whole seconds differ from the last time.
+    bool Tick(TimeSpan remaining) {
+        const auto seconds = static_cast<std::int64_t>(remaining.TotalSeconds());
+        return std::exchange(_totalSeconds, seconds) != seconds;
+    }
+
+    std::string Text() const {
+        return TimeUtils::GetTimeString(TimeSpan::FromSeconds(static_cast<double>(_totalSeconds.value_or(0))));
+    }
+
+private:
+    std::optional<std::int64_t> _totalSeconds;
+};
+
+}  // namespace quenvald
