@@ -49,7 +49,7 @@ std::vector<Command> CheckCommands() {
          [](Tester& tester, Words& words) { Expect(!tester.Reads(words.Rest()), tester); }},
         {"expect-scene", "NAME", "fails unless this scene is loaded",
          [](Tester& tester, Words& words) { Expect(TheWorld().SceneName() == words.Word(), tester); }},
-        {"await", "NAME", "waits up to 30 s until the object can be tapped", Await},
+        {"await", "NAME", "waits up to 30 s until the object can be tapped and is not disabled", Await},
         {"audit", "", "fails on small targets, small or overflowing texts and raw text keys", Audit},
         {"dump", "", "prints the scene, its texts and its targets as one line of JSON", Dump},
         {"screenshot", "FILE", "writes a PNG", [](Tester& tester, Words& words) { tester.Screenshot(words.Rest()); }},

@@ -154,7 +154,10 @@ bool Tester::Sees(std::string_view name) const {
 }
 
 bool Tester::CanTap(std::string_view name) const {
-    return FindTapPoint(name).has_value();
+    const std::optional<Vec2> point = FindTapPoint(name);
+    if (!point) return false;
+    const auto* control = App().ui->Survey().HitTest(*point)->FindInParents<Selectable>();
+    return !control || control->IsInteractable();
 }
 
 bool Tester::Reads(std::string_view text) const {

@@ -41,6 +41,7 @@ public:
     void ScrollTo(std::string_view name);
 
     bool Sees(std::string_view name) const;
+    // Whether a tap would reach the object and find it enabled. Tap itself also goes to one that is disabled.
     bool CanTap(std::string_view name) const;
     // Whether any visible text contains this one.
     bool Reads(std::string_view text) const;
