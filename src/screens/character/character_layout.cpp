@@ -34,6 +34,8 @@ constexpr float HeroHeight = 320;
 constexpr Vec2 DaisSize{520, 220};
 // From the hero's middle down to the middle of the dais, which is where its feet are.
 constexpr float FeetDrop = 136;
+constexpr Vec2 NamePlatePlace{0, -222};
+constexpr Vec2 NamePlateSize{220, 62};
 
 constexpr Vec2 RosterCardSize{600, 840};
 
@@ -53,9 +55,16 @@ Label& AddCornerPill(SceneObject& root, std::string name, Vec2 corner) {
     return label;
 }
 
+// On the front of the dais, because the hero needs the room overhead to jump.
+Label& AddNamePlate(SceneObject& stage) {
+    RectTransform& plate = AddElement(stage, "NamePlate").PlaceCentre(Anchor::Centre, NamePlatePlace, NamePlateSize);
+    plate.Add<Image>(Sprite("ui/pill"));
+    Label& name = kit::AddLabel(plate, "HeroName", kit::Style::Heading.Sized(44));
+    name.Transform().Fill(Insets::Symmetric(kit::Gap::Medium, 0));
+    return name;
+}
+
 void AddHeading(CharacterController& view) {
-    view.heroNameText = &kit::AddLabel(view.Object(), "HeroName", kit::Style::Display.Sized(58));
-    view.heroNameText->Transform().Place(Anchor::Top, {0, -kit::Gap::Small}, {300, 82});
     view.heroLevelText = &AddCornerPill(view.Object(), "HeroLevel", Anchor::TopLeft);
     view.heroLevelText->color = kit::Palette::Gold;
     view.ownedHeroCurrencyText = &AddCornerPill(view.Object(), "HeroTokens", Anchor::TopRight);
@@ -133,6 +142,7 @@ CharacterController& AddCharacterScreen(SceneObject& tabArea, SceneObject& popUp
     auto& view = root.Add<CharacterController>();
     SceneObject& stage = AddElement(root, "Stage").Fill(StageInsets);
     AddHeroOnDais(stage, catalog.gameData);
+    view.heroNameText = &AddNamePlate(stage);
     AddHeading(view);
     AddStats(view, catalog.statConfigData);
     view.ultimateCharacterViewContainer = &AddUltimatePanel(root);

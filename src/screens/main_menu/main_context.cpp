@@ -10,14 +10,17 @@
 #include "progression/catalog/endless_floor_data.h"
 #include "progression/chapters/chapter_registry.h"
 #include "progression/wallet/player_registry.h"
+#include "screens/adventure/adventure_controller.h"
 #include "screens/gear_details/equipment_stats_controller.h"
 #include "screens/home/home_controller.h"
+#include "screens/milestones/milestone_reward_controller.h"
 #include "screens/navigation/menu_controller.h"
 #include "screens/navigation/menu_navigator_controller.h"
 #include "screens/navigation/paged_menu_view_controller.h"
 #include "screens/refill/refill_refillable_controller.h"
 #include "screens/reward_reveal/chest_opening_controller.h"
 #include "screens/settings/settings_controller.h"
+#include "screens/shop/purchase_confirmation_controller.h"
 #include "screens/shop/shop_controller.h"
 #include "screens/tutorials/tutorial_controller.h"
 
@@ -94,6 +97,7 @@ void MainContext::OnSettings() {
 // The wallet does not announce what the refill clock adds, but prices and a badge depend on it.
 void MainContext::OnRefilled() {
     homeController->Refresh();
+    adventureController->Refresh();
     refillRefillableController->Refresh();
     menuNavigator->Refresh();
 }
@@ -104,6 +108,12 @@ void MainContext::OnRefillablePressed(const RefillableData& refillable) {
 }
 
 void MainContext::OnAddMoreCurrency(const CurrencyTypeData& currency) {
+    // The counters can be tapped over a pop-up, which would hide the shop that the player has asked for.
+    const std::initializer_list<UIViewController*> popUps{milestoneRewardController, settingsController,
+                                                          purchaseConfirmationController, refillRefillableController};
+    for (UIViewController* popUp : popUps) {
+        popUp->Hide();
+    }
     OnGoTo(Menu::Shop);
     shopController->ScrollToCurrencySection(currency);
 }

@@ -60,6 +60,13 @@ void MenuNavigatorController::OnDestroyed() {
     }
 }
 
+// Between two seasons the track is covered, and no registry announces the moment when the cover comes off.
+void MenuNavigatorController::Update() {
+    if (!Initialized()) return;
+    const bool isBetweenSeasons = _seasonRegistry->GetSeasonInfo().isOnCooldown;
+    if (std::exchange(_isBetweenSeasons, isBetweenSeasons) != isBetweenSeasons) RefreshNotifications();
+}
+
 void MenuNavigatorController::OnButtonClicked(NavButton& button) {
     DeselectAll();
     button.SetSelected(true);
@@ -99,8 +106,8 @@ void MenuNavigatorController::RefreshNotifications() {
 
     const bool quests = _unlockManager->HasRequirements(unlocks.dailyQuestRequirement) &&
                         (_dailyQuestRegistry->CanClaimAnyQuestObjectives() || _dailyQuestRegistry->CanClaimAnyReward());
-    const bool season =
-        _unlockManager->HasRequirements(unlocks.seasonRequirement) && _seasonRegistry->CanClaimAnyReward();
+    const bool season = !_isBetweenSeasons && _unlockManager->HasRequirements(unlocks.seasonRequirement) &&
+                        _seasonRegistry->CanClaimAnyReward();
     SetBadges(quests, {dailyQuestNotification, dailyQuestButtonNotification});
     SetBadges(season, {seasonNotification, seasonButtonNotification});
     SetBadges(quests || season, {eventNotification});

@@ -58,6 +58,8 @@ public:
     void ToggleAll(bool interactable);
     void BlockAllBut(int index);
 
+    void Update() override;
+
 private:
     void OnInitialized() override;
     void OnRefresh() override { RefreshNotifications(); }
@@ -76,6 +78,7 @@ private:
     SeasonRegistry* _seasonRegistry = nullptr;
     const Database* _database = nullptr;
     const UnlockManager* _unlockManager = nullptr;
+    bool _isBetweenSeasons = false;
 };
 
 }  // namespace quenvald

@@ -50,10 +50,6 @@ void ChestOpeningController::OnScreenTap() {
     StartRoutine(OpenChest());
 }
 
-void ChestOpeningController::OnExitButtonTap() {
-    if (_canCloseScreen) Hide();
-}
-
 void ChestOpeningController::OnShow(const std::any& param) {
     const auto& parameters = std::any_cast<const Parameters&>(param);
     ListElements(parameters.RewardInfo);
@@ -74,11 +70,11 @@ void ChestOpeningController::Reset() {
     _chestVisualObject = {};
     _chestAnimator = {};
     _hasOpenChest = false;
-    _canCloseScreen = false;
     DestroyChildrenOf(*chestVisualParent);
     DestroyChildrenOf(*rewardListContainer);
     fullscreenButton->SetActive(true);
-    exitButton->SetActive(false);
+    exitButton->Object().SetActive(false);
+    exitButton->blocksTaps = false;
 }
 
 void ChestOpeningController::ListElements(const std::vector<RewardInfo>& rewards) {
@@ -109,9 +105,9 @@ Routine ChestOpeningController::OpenChest() {
         co_await Seconds(SecondsPerReward);
     }
 
-    exitButton->SetActive(true);
+    exitButton->Object().SetActive(true);
     co_await Seconds(SecondsBeforeClosing);
-    _canCloseScreen = true;
+    exitButton->blocksTaps = true;
 }
 
 void ChestOpeningController::DropLine(const ChestDropElement& element) {

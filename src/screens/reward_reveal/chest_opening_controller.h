@@ -37,7 +37,8 @@ public:
     CanvasGroup* contentCanvasGroup = nullptr;
     RectTransform* rewardListContainer = nullptr;
     Template rewardLineTemplate;
-    SceneObject* exitButton = nullptr;
+    // It takes no taps until the screen may be closed.
+    CanvasGroup* exitButton = nullptr;
     SceneObject* fullscreenButton = nullptr;
     const TemplateAsset* defaultChestTemplate = nullptr;
     AudioSource* audioSource = nullptr;
@@ -49,7 +50,7 @@ public:
     void Construct(const GearRegistry& gearRegistry, const Database& database, const LocalizationManager& localizer);
 
     void OnScreenTap();
-    void OnExitButtonTap();
+    void OnExitButtonTap() { Hide(); }
 
 private:
     void OnInitialized() override { Reset(); }
@@ -64,7 +65,7 @@ private:
     Handle<SceneObject> _chestVisualObject;
     Handle<Animator> _chestAnimator;
     bool _hasOpenChest = false;
-    bool _canCloseScreen = false;
+
     const GearRegistry* _gearRegistry = nullptr;
     const Database* _database = nullptr;
     const LocalizationManager* _localizer = nullptr;

@@ -70,7 +70,7 @@ void AddButtons(SceneObject& root, ChestOpeningController& view) {
         kit::AddButton(root, "Collect", "UI_Reveal_Collect", kit::Tone::Gold, kit::ButtonSize::Large);
     collect.root.SetAnchoredPosition(CollectPlace).Add<kit::PopIn>();
     collect.button.onClick.Subscribe(view, &ChestOpeningController::OnExitButtonTap);
-    view.exitButton = &collect.root.Object();
+    view.exitButton = &collect.root.Object().FindOrAdd<CanvasGroup>();
 }
 
 }  // namespace

@@ -78,6 +78,18 @@ TEST_F(EventScreensTest, ASkipThatOutlastsItsSeasonIsNotCharged) {
     }
 }
 
+TEST_F(EventScreensTest, TheSeasonsBadgeWaitsUntilTheTrackIsUncovered) {
+    StartAs(Player::Middling);
+    Play("clock 1123200\nawait SeasonComplete//Continue\ntap SeasonComplete//Continue\nwait 0.5");
+    ASSERT_TRUE(Seasons().CanClaimAnyReward());
+    EXPECT_FALSE(Sees("SeasonButton//Notification"));
+
+    // Only the season's clock: a new day of quests would have the badges redrawn as well.
+    const double pause = Seasons().GetSeasonInfo().remainingTime;
+    Play("clock " + std::to_string(pause - 5) + "\nwait 3\nexpect-no SeasonButton//Notification\nwait 4");
+    EXPECT_TRUE(Sees("SeasonButton//Notification"));
+}
+
 TEST_F(EventScreensTest, ASkipNeedsItsPriceAndATierToGoTo) {
     StartAs(Player::Middling, [] { SetBalance("hard", 29); });
     Open("EventsNav", "SeasonTab");

@@ -69,6 +69,16 @@ TEST_F(MainMenuTest, ASwipeMovesTheHighlightTheFocusAndTheCounters) {
     EXPECT_EQ(menu.pagedMenuViewController->CurrentMenuController(), menu.shopMenuController);
 }
 
+TEST_F(MainMenuTest, ACountersPlusButtonLeavesNoPopUpOverTheShop) {
+    for (const std::string opening :
+         {"tap SettingsButton", "tap MilestonesButton", "tap Counters/Energy", "tap SeasonButton\nwait 1\ntap SkipTier",
+          "tap SeasonButton\nwait 1\ntap Tier1/Premium/Card"}) {
+        StartAs(Player::Middling, [] { SetBalance("energy", 5); });
+        Play(opening + "\nwait 0.5\ntap Counters/Hard\nwait 1");
+        EXPECT_TRUE(CanTap("gems_450/Buy")) << opening;
+    }
+}
+
 TEST_F(MainMenuTest, BadgesFollowTheRegistriesAndWaitForTheirFeature) {
     StartAs(Player::New);
     const auto badged = [&] {

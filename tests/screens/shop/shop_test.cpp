@@ -34,7 +34,7 @@ TEST_F(ShopTest, AChestTakesAKeyThenGemsAndIsRefusedWithoutEither) {
         SetBalance("hard", 119);
     });
     for (int chest = 0; chest < 2; ++chest) {
-        Play("tap common_chest/Open\nawait OpenChest\ntap OpenChest\nawait Collect\nwait 0.5\ntap Collect");
+        Play("tap common_chest/Open\nawait OpenChest\ntap OpenChest\nawait Collect\ntap Collect");
     }
     Play("tap common_chest/Open\nwait 0.5\nexpect NotEnoughCurrency\nexpect-no RewardReveal");
 
@@ -69,8 +69,11 @@ TEST_F(ShopTest, TheRevealListsTheNewestFirstSkipsUnknownRewardsAndStartsAfreshE
         ChestOpeningController::Parameters{nullptr, {{"soft", 70}, {"", 1}, {"meadow", 1}, {"shortbow_wpn_2", 2}}});
     Step();
     EXPECT_FALSE(CanTap("Counters/Hard"));
-    Play("tap OpenChest\nawait Collect\ntap Collect");
-    ASSERT_TRUE(Sees("RewardReveal")) << "a tap that comes at once must not dismiss the list";
+    Tap("OpenChest");
+    for (int frame = 0; frame < 600 && !Sees("Collect"); ++frame) {
+        Step();
+    }
+    EXPECT_FALSE(CanTap("Collect")) << "a tap that comes at once must not dismiss the list";
 
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 2u);
