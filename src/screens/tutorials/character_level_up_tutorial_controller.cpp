@@ -6,11 +6,6 @@
 #include "screens/home/home_controller.h"
 
 namespace quenvald {
-namespace {
-
-using Self = CharacterLevelUpTutorialController;
-
-}  // namespace
 
 void CharacterLevelUpTutorialController::Construct(CharacterController& characterController,
                                                    HomeController& homeController,

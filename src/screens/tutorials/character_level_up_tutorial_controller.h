@@ -30,6 +30,8 @@ public:
                    DialogBoxController& dialogBoxController, PagedMenu& pagedMenu);
 
 private:
+    using Self = CharacterLevelUpTutorialController;
+
     void OnShow(const std::any& param) override;
     void StopFollowing() override;
 

@@ -5,11 +5,6 @@
 #include "screens/talents/talent_controller.h"
 
 namespace quenvald {
-namespace {
-
-using Self = TalentTutorialController;
-
-}  // namespace
 
 void TalentTutorialController::Construct(EquipmentController& equipmentController, TalentController& talentController,
                                          DialogBoxController& dialogBoxController, PagedMenu& pagedMenu) {

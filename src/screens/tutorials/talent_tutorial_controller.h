@@ -29,6 +29,8 @@ public:
                    DialogBoxController& dialogBoxController, PagedMenu& pagedMenu);
 
 private:
+    using Self = TalentTutorialController;
+
     void OnShow(const std::any& param) override;
     void StopFollowing() override;
 

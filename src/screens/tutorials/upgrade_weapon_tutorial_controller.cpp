@@ -7,11 +7,6 @@
 #include "screens/gear_details/equipment_stats_controller.h"
 
 namespace quenvald {
-namespace {
-
-using Self = UpgradeWeaponTutorialController;
-
-}  // namespace
 
 void UpgradeWeaponTutorialController::Construct(GearRegistry& gearRegistry, EquipmentController& equipmentController,
                                                 DialogBoxController& dialogBoxController, PagedMenu& pagedMenu) {

@@ -34,6 +34,8 @@ public:
                    DialogBoxController& dialogBoxController, PagedMenu& pagedMenu);
 
 private:
+    using Self = UpgradeWeaponTutorialController;
+
     void OnShow(const std::any& param) override;
     void StopFollowing() override;
 
