@@ -1,12 +1,20 @@
 #include "playtest/monkey.h"
 
+#include <algorithm>
+
 #include "platform/ui/ui.h"
+#include "progression/views/currency_controller.h"
 
 namespace quenvald {
 namespace {
 
 // Animations block the screen for a while, but no screen stays without a target for this many gestures.
 constexpr int LongestDeadEnd = 400;
+
+// The currency bar lies over every pop-up, so its counters do not show that there is a way on.
+bool IsCounter(const TapTarget& target) {
+    return target.object->FindInParents<CurrencyController>() != nullptr;
+}
 
 class Monkey final {
 public:
@@ -36,7 +44,7 @@ private:
 
     Vec2 PickPlace() {
         const std::vector<TapTarget> targets = App().ui->Survey().TapTargets();
-        _gesturesWithoutTarget = targets.empty() ? _gesturesWithoutTarget + 1 : 0;
+        _gesturesWithoutTarget = std::ranges::all_of(targets, IsCounter) ? _gesturesWithoutTarget + 1 : 0;
         if (_gesturesWithoutTarget > LongestDeadEnd) throw PlayError("nothing can be tapped: " + _tester.Dump());
         return targets.empty() || _whim.Value() < 0.12f ? Anywhere() : Tester::Fraction(_whim.Pick(targets).point);
     }

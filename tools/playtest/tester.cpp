@@ -63,11 +63,15 @@ std::optional<Vec2> FindTapPoint(std::string_view name) {
     return std::nullopt;
 }
 
+const Selectable* ControlAt(Vec2 point) {
+    const SceneObject* touched = App().ui->Survey().HitTest(point);
+    return touched ? touched->FindInParents<Selectable>() : nullptr;
+}
+
 std::optional<Vec2> FindHandPoint() {
     const auto* hand = FindComponent<HandPointer>();
     if (!hand || !hand->IsActiveAndEnabled()) return std::nullopt;
-    const SceneObject* touched = App().ui->Survey().HitTest(hand->Fingertip());
-    const auto* control = touched ? touched->FindInParents<Selectable>() : nullptr;
+    const Selectable* control = ControlAt(hand->Fingertip());
     return control && control->IsInteractable() ? std::optional(hand->Fingertip()) : std::nullopt;
 }
 
@@ -156,7 +160,7 @@ bool Tester::Sees(std::string_view name) const {
 bool Tester::CanTap(std::string_view name) const {
     const std::optional<Vec2> point = FindTapPoint(name);
     if (!point) return false;
-    const auto* control = App().ui->Survey().HitTest(*point)->FindInParents<Selectable>();
+    const Selectable* control = ControlAt(*point);
     return !control || control->IsInteractable();
 }
 

@@ -34,8 +34,8 @@ constexpr float HeroHeight = 320;
 constexpr Vec2 DaisSize{520, 220};
 // From the hero's middle down to the middle of the dais, which is where its feet are.
 constexpr float FeetDrop = 136;
-constexpr Vec2 NamePlatePlace{0, -222};
-constexpr Vec2 NamePlateSize{220, 62};
+constexpr Vec2 NamePlatePlace{0, -204};
+constexpr Vec2 NamePlateSize{200, 56};
 
 constexpr Vec2 RosterCardSize{600, 840};
 
@@ -59,7 +59,7 @@ Label& AddCornerPill(SceneObject& root, std::string name, Vec2 corner) {
 Label& AddNamePlate(SceneObject& stage) {
     RectTransform& plate = AddElement(stage, "NamePlate").PlaceCentre(Anchor::Centre, NamePlatePlace, NamePlateSize);
     plate.Add<Image>(Sprite("ui/pill"));
-    Label& name = kit::AddLabel(plate, "HeroName", kit::Style::Heading.Sized(44));
+    Label& name = kit::AddLabel(plate, "HeroName", kit::Style::Heading.Sized(40));
     name.Transform().Fill(Insets::Symmetric(kit::Gap::Medium, 0));
     return name;
 }

@@ -4,6 +4,7 @@
 #include "framework/catalog/database.h"
 #include "framework/catalog/template_asset.h"
 #include "framework/localization/localization_manager.h"
+#include "framework/utilities/transform_utils.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
@@ -28,12 +29,6 @@ constexpr float ContentDelayShare = 0.25f;
 constexpr float SecondsPerReward = 0.5f;
 // A finger that is still tapping the chest must not dismiss the list.
 constexpr float SecondsBeforeClosing = 0.25f;
-
-void DestroyChildrenOf(const SceneObject& parent) {
-    for (const auto& child : parent.Children()) {
-        child->Destroy();
-    }
-}
 
 }  // namespace
 
@@ -70,8 +65,8 @@ void ChestOpeningController::Reset() {
     _chestVisualObject = {};
     _chestAnimator = {};
     _hasOpenChest = false;
-    DestroyChildrenOf(*chestVisualParent);
-    DestroyChildrenOf(*rewardListContainer);
+    TransformUtils::RemoveAllChildren(*chestVisualParent);
+    TransformUtils::RemoveAllChildren(*rewardListContainer);
     fullscreenButton->SetActive(true);
     exitButton->Object().SetActive(false);
     exitButton->blocksTaps = false;

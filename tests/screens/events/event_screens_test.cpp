@@ -84,7 +84,7 @@ TEST_F(EventScreensTest, TheSeasonsBadgeWaitsUntilTheTrackIsUncovered) {
     ASSERT_TRUE(Seasons().CanClaimAnyReward());
     EXPECT_FALSE(Sees("SeasonButton//Notification"));
 
-    // Only the season's clock: a new day of quests would have the badges redrawn as well.
+    // In two steps, because the jump starts a new day of quests, which has all badges redrawn anyway.
     const double pause = Seasons().GetSeasonInfo().remainingTime;
     Play("clock " + std::to_string(pause - 5) + "\nwait 3\nexpect-no SeasonButton//Notification\nwait 4");
     EXPECT_TRUE(Sees("SeasonButton//Notification"));

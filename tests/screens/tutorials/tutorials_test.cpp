@@ -58,7 +58,7 @@ protected:
     void Follow(int taps) {
         for (int tap = 0; tap < taps; ++tap) {
             TapHand();
-            if (Sees("GearCelebration")) Play("wait 4\ntap GearCelebration/Continue");
+            if (Sees("GearCelebration")) Play("await GearCelebration/Continue\ntap GearCelebration/Continue");
         }
     }
 
