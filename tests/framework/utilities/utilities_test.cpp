@@ -1,3 +1,4 @@
+#include "framework/utilities/collision_utils.h"
 #include "framework/utilities/color_constants.h"
 #include "framework/utilities/list_utils.h"
 #include "framework/utilities/rect_transform_extensions.h"
@@ -87,6 +88,21 @@ TEST(Utilities, ColoursText) {
     const LogWatch log;
     EXPECT_EQ(ColorConstants::FromHex("FFF8E0"), White);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+TEST(CollisionUtilsTest, ABoxLeavesAnObstacleByTheShortestWayOrTheWayItCame) {
+    const Rect wall{{0, 0}, {10, 10}};
+    const Rect corner{{-3, 8}, {1, 12}};
+    const Rect inside{{4, 7}, {6, 9}};
+    const Rect touching{{10, 0}, {12, 2}};
+
+    EXPECT_EQ(CollisionUtils::PushOut(corner, wall), Vec2(-1, 0));
+    EXPECT_EQ(CollisionUtils::PushOut(inside, wall), Vec2(0, 3));
+    EXPECT_FALSE(CollisionUtils::PushOut(touching, wall));
+
+    EXPECT_EQ(CollisionUtils::StepBack(corner, wall, {0, -24}), Vec2(0, 2.25f));
+    EXPECT_EQ(CollisionUtils::StepBack(inside, wall, {1, 0}), Vec2(-1, 0));
+    EXPECT_FALSE(CollisionUtils::StepBack(touching, wall, {1, 0}));
 }
 
 }  // namespace
