@@ -220,7 +220,7 @@ void ProjectContext::FollowPurchases() {
 // The boot scene waits for its answer.
 void ProjectContext::StartPellix() {
     IPellix& pellix = App().sdks->pellix;
-    pellix.OnInitialized.Subscribe(*this, &ProjectContext::NotifyInitialized);
+    pellix.OnInitialized.Subscribe(*this, &ProjectContext::OnPellixInitialized);
     pellix.Start();
 }
 

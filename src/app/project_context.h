@@ -12,7 +12,6 @@ namespace quenvald {
 
 class Canvas;
 class CurrencyAnimationController;
-class ErrorMessageController;
 class PleaseWaitController;
 class QelAbTestManager;
 class SaveManager;
@@ -46,6 +45,7 @@ private:
 
     void UseSceneCamera();
     void ShowError(const std::string& titleKey, const std::string& descriptionKey);
+    void OnPellixInitialized() { NotifyInitialized(); }
     void OnAdUnavailable();
     void OnBuy();
     void OnBuyComplete();

@@ -56,7 +56,11 @@ TEST_F(ExperimentsTest, AFirstLaunchDrawsAVariantWhoseCatalogSetsThePlayerUpAndL
                                               "App Launched First Time", "App Launched"}));
     EXPECT_EQ(LaunchCalls("GameAnalytics"), (Texts{"$initialize", "App Launched", "AbVariant.StartBalances.Generous"}));
     EXPECT_EQ(Calls("Facebook"), Texts{"$initialize"});
-    EXPECT_EQ(Calls("Adjust"), Texts{"$initialize"});
+    ASSERT_EQ(Received("Adjust").size(), 1u);
+    const Json attribution = Received("Adjust").front().at("properties");
+    EXPECT_EQ(attribution.at("environment"), "production");
+    EXPECT_EQ(attribution.at("sendInBackground"), true);
+    EXPECT_TRUE(FindObject("GameAnalytics") && FindObject("Adjust"));
     EXPECT_EQ(files.Read("analytics.jsonl").text.find("top-secret"), std::string::npos);
 
     Play("wait 3");

@@ -177,7 +177,7 @@ TEST_F(ObserversTest, APlayThroughReportsEveryEventAndEveryAttributionToken) {
     EXPECT_EQ(std::ranges::count(Calls("GameAnalytics"), revenue), 1);
 
     Texts attributed = Calls("Adjust");
-    std::erase(attributed, "$initialize");
+    std::erase_if(attributed, [](const std::string& call) { return call.starts_with("$initialize"); });
     const std::string talent = Latest("talent_roll")["talentResult"].dump();
     EXPECT_EQ(attributed, (Texts{
                               R"(wq7tun {"chapterIndex":"1"})",

@@ -44,13 +44,25 @@ public:
     virtual void Initialize() = 0;
 };
 
+struct AttributionConfig {
+    enum class Environment { Sandbox, Production };
+    enum class Verbosity { Info, Suppress };
+
+    std::string appToken;
+    bool eventBuffering = false;
+    bool sendInBackground = false;
+    bool launchDeferredDeeplink = false;
+    Environment environment = Environment::Sandbox;
+    Verbosity logLevel = Verbosity::Info;
+};
+
 // Events known by a token of the account, with texts as parameters.
 class IAttribution {
 public:
     using CallbackParameters = std::vector<std::pair<std::string, std::string>>;
 
     virtual ~IAttribution() = default;
-    virtual void Start(const std::string& appToken) = 0;
+    virtual void Start(const AttributionConfig& config) = 0;
     virtual void TrackEvent(const std::string& eventToken, const CallbackParameters& parameters) = 0;
 };
 

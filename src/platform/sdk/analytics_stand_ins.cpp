@@ -44,8 +44,14 @@ void SocialNetworkStandIn::Initialize() {
     _log.Record(Service, InitializeCall);
 }
 
-void AttributionStandIn::Start(const std::string& /*appToken*/) {
-    _log.Record(Service, InitializeCall);
+void AttributionStandIn::Start(const AttributionConfig& config) {
+    const Json properties = {
+        {"eventBuffering", config.eventBuffering},
+        {"sendInBackground", config.sendInBackground},
+        {"launchDeferredDeeplink", config.launchDeferredDeeplink},
+        {"environment", config.environment == AttributionConfig::Environment::Production ? "production" : "sandbox"},
+        {"logLevel", config.logLevel == AttributionConfig::Verbosity::Info ? "Info" : "Suppress"}};
+    _log.Record(Service, InitializeCall, properties);
 }
 
 void AttributionStandIn::TrackEvent(const std::string& eventToken, const CallbackParameters& parameters) {

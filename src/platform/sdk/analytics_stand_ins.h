@@ -53,7 +53,7 @@ public:
 
     explicit AttributionStandIn(AnalyticsLog& log) : _log(log) {}
     // The app token is a secret of the account, and is never logged.
-    void Start(const std::string& appToken) override;
+    void Start(const AttributionConfig& config) override;
     void TrackEvent(const std::string& eventToken, const CallbackParameters& parameters) override;
 
 private:

@@ -158,7 +158,7 @@ int DebugOptions::BulletCount() const {
 
 void DebugOptions::SetBulletCount(int count) {
     if (auto* stats = FindComponent<HeroStats>()) stats->bulletCount = count;
-    PropertyChanged.Raise(BulletCountNumber.name);
+    OnPropertyChanged(BulletCountNumber.name);
 }
 
 void DebugOptions::ActivateUltimate() {

@@ -44,6 +44,7 @@ public:
 
     // With the name of the number that was set.
     Signal<std::string_view> PropertyChanged;
+    void OnPropertyChanged(std::string_view name) { PropertyChanged.Raise(name); }
 
     void OneOfEach() { CreateGears(1); }
     void TwoOfEach() { CreateGears(2); }

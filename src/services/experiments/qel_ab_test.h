@@ -15,7 +15,8 @@ enum class VariantNameType { Full = 0, VariantNameOnly = 1 };
 // preferences for good, each under its full name: "StartBalances.Generous", "StartBalances.ControlGroup".
 namespace QelAbTest {
 
-inline constexpr const char* VariantsKey = "QelAbTest.Variants";
+inline const std::string PrefixKey = "QelAbTest.";
+inline const std::string VariantsKey = PrefixKey + "Variants";
 inline constexpr const char* ControlVariant = "ControlGroup";
 inline constexpr const char* NoneVariant = "";
 inline constexpr char Separator = '.';

@@ -121,14 +121,16 @@ TEST_F(SdksTest, APurchaseThatCannotBeMadeFailsWithoutAskingThePlayer) {
 }
 
 TEST_F(SdksTest, EachAnalyticsCallIsOneLineAndTheAppTokenIsNotInIt) {
-    sdks.attribution.Start("secret");
+    sdks.attribution.Start({.appToken = "secret"});
+    EXPECT_EQ(files.Read(AnalyticsLog::FileName).text.find("secret"), std::string::npos);
+    files.Put(AnalyticsLog::FileName, "");
+
     sdks.attribution.TrackEvent("abc123", {{"stage", "2"}});
     sdks.productAnalytics.RegisterSuperProperty("Count", 3);
     sdks.productAnalytics.Track("Two\nlines", {{"list", {1, "a"}}});
     sdks.gameAnalytics.TrackDesignEvent("Launched");
     EXPECT_EQ(files.Read(AnalyticsLog::FileName).text,
-              R"({"service":"Adjust","name":"$initialize","properties":{}}
-{"service":"Adjust","name":"abc123","properties":{"stage":"2"}}
+              R"({"service":"Adjust","name":"abc123","properties":{"stage":"2"}}
 {"service":"Mixpanel","name":"$super_property","properties":{"Count":3}}
 {"service":"Mixpanel","name":"Two\nlines","properties":{"list":[1,"a"]}}
 {"service":"GameAnalytics","name":"Launched","properties":{}}

@@ -9,7 +9,10 @@
 
 #include "platform/core/log.h"
 #include "platform/core/math.h"
+#include "platform/scene/world.h"
 #include "platform/sdk/store.h"
+#include "services/analytics/debug_build.h"
+#include "services/analytics/layer/service_objects.h"
 
 namespace quenvald {
 namespace {
@@ -49,6 +52,29 @@ int Hundredths(const std::string& price) {
     return RoundToInt(std::round(amount * 1e6) / 1e4);
 }
 
+// Gives the name to the object that carries the component. Where there is none, one is made that outlasts every scene,
+// and `configure` has its say before the component hears of it.
+template <class Sdk, class Configure>
+void EnsureServiceObject(const char* name, Configure configure) {
+    if (Sdk* existing = FindComponent<Sdk>()) {
+        existing->Object().name = name;
+        return;
+    }
+    SceneObject& object = SceneRoot().AddChild(name);
+    object.KeepAcrossScenes();
+    object.SetActive(false);
+    configure(object.Add<Sdk>());
+    object.SetActive(true);
+}
+
+AttributionConfig ConfigFor(const AdjustParameters& parameters) {
+    using enum AttributionConfig::Verbosity;
+    return {.appToken = parameters.androidAppToken,
+            .sendInBackground = true,
+            .environment = AttributionConfig::Environment::Production,
+            .logLevel = IsDebugBuild ? Info : Suppress};
+}
+
 }  // namespace
 
 MixpanelAnalyticsProvider::MixpanelAnalyticsProvider(QelAnalyticsManager& manager, IProductAnalytics& service)
@@ -79,6 +105,11 @@ GameAnalyticsProvider::GameAnalyticsProvider(QelAnalyticsManager& manager, IGame
     manager.OnTrackPurchaseEvent.Subscribe(*this, &GameAnalyticsProvider::TrackPurchase);
 }
 
+void GameAnalyticsProvider::Initialize() {
+    EnsureServiceObject<GameAnalyticsComponent>("GameAnalytics", [](GameAnalyticsComponent& /*sdk*/) {});
+    _service.Initialize();
+}
+
 void GameAnalyticsProvider::TrackCustomEvent(const std::string& name, const AnalyticsParams& /*params*/,
                                              AnalyticsProviderType providers) {
     if (Includes(providers, AnalyticsProviderType::GameAnalytics)) _service.TrackDesignEvent(name);
@@ -96,6 +127,13 @@ void GameAnalyticsProvider::TrackPurchase(const ProductDescriptor& product, Anal
 AdjustAnalyticsProvider::AdjustAnalyticsProvider(QelAnalyticsManager& manager, IAttribution& service)
     : _settings(manager.settings), _service(service) {
     manager.OnTrackCustomEvent.Subscribe(*this, &AdjustAnalyticsProvider::TrackCustomEvent);
+}
+
+void AdjustAnalyticsProvider::Initialize() {
+    EnsureServiceObject<AdjustComponent>("Adjust", [this](AdjustComponent& sdk) {
+        sdk.startManually = false;
+        sdk.config = ConfigFor({_settings.adjustIosAppToken, _settings.adjustAndroidAppToken});
+    });
 }
 
 void AdjustAnalyticsProvider::TrackCustomEvent(const std::string& token, const AnalyticsParams& params,

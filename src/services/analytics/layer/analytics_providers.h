@@ -22,7 +22,7 @@ private:
 class GameAnalyticsProvider final : public IAnalyticsProvider {
 public:
     GameAnalyticsProvider(QelAnalyticsManager& manager, IGameAnalytics& service);
-    void Initialize() override { _service.Initialize(); }
+    void Initialize() override;
 
 private:
     void TrackCustomEvent(const std::string& name, const AnalyticsParams& params, AnalyticsProviderType providers);
@@ -41,12 +41,17 @@ private:
     ISocialNetwork& _service;
 };
 
+struct AdjustParameters {
+    std::string iosAppToken;
+    std::string androidAppToken;
+};
+
 // Attribution: an event's name is a token of the account, and its parameters become texts. A map has no such form, and
 // throws std::invalid_argument.
 class AdjustAnalyticsProvider final : public IAnalyticsProvider {
 public:
     AdjustAnalyticsProvider(QelAnalyticsManager& manager, IAttribution& service);
-    void Initialize() override { _service.Start(_settings.adjustAndroidAppToken); }
+    void Initialize() override;
 
 private:
     void TrackCustomEvent(const std::string& token, const AnalyticsParams& params, AnalyticsProviderType providers);

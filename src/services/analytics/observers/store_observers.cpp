@@ -4,6 +4,7 @@
 #include "progression/catalog/store_data.h"
 #include "services/analytics/analytics_parameter_constants.h"
 #include "services/analytics/analytics_utils.h"
+#include "services/analytics/debug_build.h"
 
 namespace quenvald {
 namespace {
@@ -12,12 +13,6 @@ namespace Key = AnalyticsParameterConstants;
 namespace Name = AnalyticsEventConstants;
 
 constexpr const char* CommonChestTitle = "Common Chest";
-
-#ifdef NDEBUG
-constexpr bool IsSandbox = false;
-#else
-constexpr bool IsSandbox = true;
-#endif
 
 }  // namespace
 
@@ -42,7 +37,7 @@ void PurchaseStartObserver::OnEvent(const PurchaseStartEvent& event) {
 void PurchaseCompleteObserver::OnEvent(const PurchaseCompleteEvent& event) {
     AddProduct(event);
     params[Key::PurchaseContext] = event.context;
-    params[Key::PurchaseSandbox] = IsSandbox;
+    params[Key::PurchaseSandbox] = IsDebugBuild;
     Send(Name::PurchaseComplete);
     analyticsEventManager->TrackPurchase(event.productId);
 }
