@@ -37,14 +37,6 @@ bool Physics::CanTouch(int layer, int otherLayer) const {
     return LayerMask::Everything().Contains(layer) && _table[layer].Contains(otherLayer);
 }
 
-void Physics::OverlapCircle(Vec2 centre, float radius, LayerMask layers, std::vector<Collider*>& found) {
-    const CollisionShape circle{.centre = centre, .radius = radius};
-    found.clear();
-    _colliders.ForEach([&](Collider& collider) {
-        if (layers.Contains(collider.Layer()) && circle.Overlaps(collider.WorldShape())) found.push_back(&collider);
-    });
-}
-
 void Physics::Step() {
     std::swap(_previous, _contacts);
     FindContacts();

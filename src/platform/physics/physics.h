@@ -26,9 +26,6 @@ public:
     void SetTouchingLayers(std::initializer_list<std::pair<int, int>> pairs);
     bool CanTouch(int layer, int otherLayer) const;
 
-    // Replaces the contents of `found` with the running colliders that a circle overlaps now, oldest first.
-    void OverlapCircle(Vec2 centre, float radius, LayerMask layers, std::vector<Collider*>& found);
-
     void Step();
 
 private:

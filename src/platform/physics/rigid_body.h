@@ -27,7 +27,6 @@ public:
     // Stops it where it is, in mid-air too, and leaves the object's position to others until it is woken.
     void Sleep();
     void WakeUp() { _sleeping = false; }
-    bool IsSleeping() const { return _sleeping; }
 
     void FixedUpdate() override;
 

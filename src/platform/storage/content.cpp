@@ -4,7 +4,6 @@
 #include <utility>
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 #include "platform/app/application.h"
 #include "platform/core/errors.h"
@@ -25,13 +24,6 @@ std::string Read(std::string_view file) {
     FileContents contents = ReadWholeFile(PathOf(file));
     if (!contents.WasRead()) throw ContentError(fmt::format("{}: {}", PathOf(file), contents.error.message()));
     return std::move(contents.text);
-}
-
-Json ReadJson(std::string_view file) {
-    std::string error;
-    std::optional<Json> value = ParseJson(Read(file), &error);
-    if (!value) throw ContentError(fmt::format("{}: {}", PathOf(file), error));
-    return std::move(*value);
 }
 
 }  // namespace quenvald::Content

@@ -24,10 +24,4 @@ Tween TweenAnchoredPosition(RectTransform& element, Vec2 to, float seconds) {
         [&element](Vec2 position) { element.SetAnchoredPosition(position); }, to, seconds);
 }
 
-Tween TweenSize(RectTransform& element, Vec2 to, float seconds) {
-    return TweenValue(
-        element.Object(), [&element] { return element.Size(); }, [&element](Vec2 size) { element.SetSize(size); }, to,
-        seconds);
-}
-
 }  // namespace quenvald

@@ -12,8 +12,7 @@ Tween TweenAlpha(Graphic& graphic, float to, float seconds);
 Tween TweenColor(Graphic& graphic, Color to, float seconds);
 Tween TweenFillAmount(Image& image, float to, float seconds);
 
-// The target of these is the element's object, as for the other tweens of its placement.
+// The target of this is the element's object, as for the other tweens of its placement.
 Tween TweenAnchoredPosition(RectTransform& element, Vec2 to, float seconds);
-Tween TweenSize(RectTransform& element, Vec2 to, float seconds);
 
 }  // namespace quenvald

@@ -190,17 +190,6 @@ TEST_F(PhysicsTest, HandlersMayMoveAndCreateColliders) {
     EXPECT_THAT(HeardInAStep(), ElementsAre("a+c", "c+a", "a+new", "new+a"));
 }
 
-TEST_F(PhysicsTest, OverlapCircleFindsRunningCollidersOnTheGivenLayers) {
-    SceneObject& near = Ball("near", 1, 24);
-    Ball("far", 1, 26);
-    Ball("other layer", 2);
-    Ball("pooled", 1).SetActive(false);
-
-    std::vector<Collider*> found{nullptr};
-    ThePhysics().OverlapCircle({0, 0}, 20, LayerMask::Of(1, 3), found);
-    EXPECT_THAT(found, ElementsAre(&near.Get<Collider>()));
-}
-
 TEST_F(PhysicsTest, ABodyFliesSleepsAndComesToRestOnItsFloor) {
     SceneObject& coin = NewObject();
     auto& body = coin.Add<RigidBody>();
