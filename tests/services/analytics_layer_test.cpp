@@ -1,5 +1,8 @@
+#include "platform/scene/world.h"
 #include "platform/sdk/store.h"
 #include "services/analytics/layer/qel_analytics.h"
+#include "services/analytics/layer/qel_analytics_behaviour.h"
+#include "services/analytics/layer/service_objects.h"
 #include "services/services_test.h"
 
 namespace quenvald {
@@ -40,6 +43,16 @@ TEST_F(AnalyticsLayerTest, RevenueIsInHundredthsWithHalvesToEven) {
             {"currency", "USD"}, {"amount", amount}, {"itemType", "gems"}, {"itemId", "gems"}, {"cartType", ""}};
         EXPECT_EQ(Received("GameAnalytics").back().at("properties"), expected) << price;
     }
+}
+
+TEST_F(AnalyticsLayerTest, ASceneCanStartTheServicesAndKeepsItsOwnAttributionObject) {
+    Launch();
+    const auto& own = SceneRoot().AddChild("Ours").Add<AdjustComponent>();
+    SceneRoot().AddChild("Analytics").Add<QelAnalyticsBehaviour>();
+
+    EXPECT_EQ(Calls("Mixpanel"), (Texts{"$initialize", "App Launched First Time", "App Launched"}));
+    EXPECT_EQ(own.Object().name, "Adjust");
+    EXPECT_EQ(Calls("Adjust"), Texts{});
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+// No layout uses these components today and they have no source files, so this is where the compiler checks them.
+#include "framework/sound/random_audio_source.h"
+#include "framework/widgets/hyperlink_button.h"
+#include "framework/widgets/menu_button_controller.h"
+#include "framework/widgets/text_widgets.h"
+#include "framework/widgets/toggle_button_controller.h"
+#include "run/hud/life_controller.h"
+#include "run/hud/world_ui_element.h"
+#include "screens/gear_widgets/fusion_slot_controller.h"
+#include "screens/reward_reveal/item_acquired_controller.h"
