@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "playtest/bot/bot.h"
+#include "playtest/bot/career.h"
 #include "playtest/shortcuts.h"
 #include "progression/catalog/chapter_data.h"
 #include "progression/catalog/endless_floor_data.h"
@@ -68,6 +69,23 @@ TEST_F(BalanceTest, ANewPlayerWinsTheFirstChapterInAboutFourMinutesAndTakesSomeH
     }
     EXPECT_GE(wins, tries * 9 / 10);
     EXPECT_GE(hits, 2 * tries);
+}
+
+TEST_F(BalanceTest, APlayerWhoNeverPaysWinsEachChapterInAFewTriesAndIsTaughtOnTheWay) {
+    constexpr int AFewTries = 8;
+    constexpr int Tutorials = 3;
+    for (int seed = 1; seed <= (IsLongForm() ? 3 : 1); ++seed) {
+        StartAfresh(seed);
+        float minutes = 0;
+        for (int chapter = 0; chapter < (IsLongForm() ? Chapters : 2); ++chapter) {
+            const ChapterReport report = WinChapter(*this, chapter);
+            SCOPED_TRACE(report.ToJson());
+            EXPECT_LE(report.Tries(), AFewTries);
+            EXPECT_EQ(report.tutorials, chapter >= 1 && chapter <= Tutorials ? 1 : 0);
+            EXPECT_TRUE(report.minutesWaited == 0 || minutes > 60) << "out of energy in the first hour";
+            minutes += report.minutesPlayed;
+        }
+    }
 }
 
 TEST_F(BalanceTest, AHeroWhoStandsStillLoses) {

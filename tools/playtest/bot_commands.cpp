@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 
 #include "playtest/bot/bot.h"
+#include "playtest/bot/career.h"
 #include "playtest/bot/climber.h"
+#include "playtest/bot/errands.h"
 #include "playtest/commands.h"
 #include "playtest/shortcuts.h"
 
@@ -45,6 +47,16 @@ void ReadChapter(Tester& tester, Words& words) {
     EnterChapter(tester, chapter - 1, ReadInt(words) - 1);
 }
 
+void PlayCareer(Tester& tester, Words& words) {
+    const int first = ReadInt(words);
+    const int last = ReadInt(words);
+    const int difficulty = words.AtEnd() ? 1 : ReadInt(words);
+    for (int chapter = first; chapter <= last; ++chapter) {
+        fmt::print("{}\n", WinChapter(tester, chapter - 1, difficulty - 1).ToJson());
+        std::fflush(stdout);
+    }
+}
+
 }  // namespace
 
 std::vector<Command> BotCommands() {
@@ -62,6 +74,11 @@ std::vector<Command> BotCommands() {
          ReadOutfit},
         {"enter-chapter", "N DIFFICULTY", "starts a fresh run, free and without tutorials; both count from 1",
          ReadChapter},
+        {"errands", "", "in the menu, claims all that is due and spends all that it can",
+         [](Tester& tester, Words&) { Errands(tester).RunAll(); }},
+        {"career", "FIRST LAST [DIFFICULTY]",
+         "wins these chapters as a player who spends only what is earned, and prints one JSON line for each",
+         PlayCareer},
         {"enter-floor", "N", "the same for an endless floor",
          [](Tester& tester, Words& words) { EnterFloor(tester, ReadInt(words) - 1); }},
     };

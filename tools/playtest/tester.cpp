@@ -121,8 +121,7 @@ void Tester::TapHand() {
 }
 
 void Tester::ScrollTo(std::string_view name) {
-    const std::vector<SceneObject*> found = ActiveObjectsNamed(name);
-    const Handle<SceneObject> object = found.empty() ? nullptr : found.front();
+    const Handle<SceneObject> object = FindActive(name);
     const Handle<ScrollView> list = object ? object->FindInParents<ScrollView>() : nullptr;
     if (!list) throw PlayError(fmt::format("no list holds {}", name));
 
@@ -146,6 +145,11 @@ void Tester::ScrollTo(std::string_view name) {
         Wait(0.6f);
         if (glm::distance(centre(), before) < CloseEnough / 4) return;
     }
+}
+
+SceneObject* Tester::FindActive(std::string_view name) const {
+    const std::vector<SceneObject*> found = ActiveObjectsNamed(name);
+    return found.empty() ? nullptr : found.front();
 }
 
 bool Tester::Sees(std::string_view name) const {

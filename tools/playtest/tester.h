@@ -40,6 +40,8 @@ public:
     // Drags the list that holds the object until the object is in its middle, or the list is at its end.
     void ScrollTo(std::string_view name);
 
+    // The first that is switched on, even if it is scrolled out of view; or null.
+    SceneObject* FindActive(std::string_view name) const;
     bool Sees(std::string_view name) const;
     // Whether a tap would reach the object and find it enabled. Tap itself also goes to one that is disabled.
     bool CanTap(std::string_view name) const;

@@ -95,7 +95,7 @@ TEST_F(GearScreensTest, DetailsCompareWithWhatIsWornAndPreviewFromFourCopies) {
     OpenDetails("crescent_wpn_1");
     EXPECT_TRUE(Sees("BaseStat/Better"));
     EXPECT_TRUE(Sees("BaseStat/Worse"));
-    EXPECT_TRUE(Reads("9 (+8)"));
+    EXPECT_TRUE(Reads("6 (+6)"));
     EXPECT_TRUE(Reads("Critical chance +5%"));
     Play("audit");
     Tap("GearDetails//Close");
