@@ -21,7 +21,6 @@ namespace {
 
 constexpr int MostTries = 20;
 constexpr float SecondsOfAMinute = 60;
-constexpr const char* DifficultyButtons[] = {"Home//Easy", "Home//Medium", "Home//Hard"};
 
 class Campaigner final {
 public:
@@ -95,13 +94,13 @@ private:
 
     void EnterTower() {
         _errands.Visit({"TowerNav", "CampaignTab"});
-        while (_tester.CanTap("PreviousTower")) {
+        for (auto towers = Service<ChapterRegistry>().GetAllChapters().size(); towers > 1; --towers) {
             _tester.Tap("PreviousTower");
         }
         for (int tower = 0; tower < _chapter; ++tower) {
             _tester.Tap("NextTower");
         }
-        if (_difficulty > 0) _errands.Visit({DifficultyButtons[_difficulty]});
+        _errands.ChooseDifficulty("Home", _difficulty);
         _errands.Visit({"Home/Play"});
     }
 

@@ -29,6 +29,8 @@ constexpr float Pause = 0.7f;
 constexpr float SecondsOfARoulette = 2;
 constexpr int MostPausesToSettle = 100;
 
+constexpr const char* Difficulties[] = {"Easy", "Medium", "Hard"};
+
 struct PopUp {
     const char* name;
     const char* button;
@@ -97,8 +99,16 @@ void Errands::Visit(std::initializer_list<std::string_view> names) {
     }
 }
 
+void Errands::ChooseDifficulty(std::string_view screen, int difficulty) {
+    const std::string button = fmt::format("{}//{}", screen, Difficulties[difficulty]);
+    // There is no choice until the difficulties are unlocked.
+    if (difficulty > 0 || _tester.CanTap(button)) Visit({button});
+}
+
 void Errands::RunAll() {
-    ClaimMilestones();
+    for (int difficulty = 0; difficulty < std::ssize(Difficulties); ++difficulty) {
+        if (_chapters.CanClaimAnyRewardInDifficulty(difficulty)) ClaimMilestones(difficulty);
+    }
     if (IsUnlocked(_catalog.unlockData.dailyQuestRequirement)) ClaimQuests();
     if (IsUnlocked(_catalog.unlockData.seasonRequirement)) ClaimSeasonTiers();
     if (IsUnlocked(_catalog.unlockData.chestUnlockRequirement)) OpenChests();
@@ -109,18 +119,15 @@ void Errands::RunAll() {
     }
 }
 
-void Errands::ClaimMilestones() {
-    // The list opens at the difficulty that was just played, and only that can have earned anything.
-    const ChapterData& chapter = *_chapters.GetChapterAtIndex(_wallet.PlayerProfile().LastChapterIndex());
-    const int difficulty = _chapters.GetLastChapterProfile().LastSelectedDifficulty();
-    if (!_chapters.CanClaimReward(chapter, difficulty)) return;
-
+void Errands::ClaimMilestones(int difficulty) {
     Visit({"TowerNav", "CampaignTab", "MilestonesButton"});
-    if (difficulty > 0) Visit({difficulty == 1 ? "Milestones//Medium" : "Milestones//Hard"});
-    while (_chapters.CanClaimReward(chapter, difficulty)) {
-        const std::string stage = _chapters.GetNextRewardData(chapter, difficulty)->stage;
-        _tester.ScrollTo(stage);
-        Visit({stage + "/Claim"});
+    ChooseDifficulty("Milestones", difficulty);
+    for (const ChapterData* chapter : _catalog.chapters) {
+        while (_chapters.CanClaimReward(*chapter, difficulty)) {
+            const std::string stage = _chapters.GetNextRewardData(*chapter, difficulty)->stage;
+            _tester.ScrollTo(stage);
+            Visit({stage + "/Claim"});
+        }
     }
     Visit({"Milestones//Close"});
 }

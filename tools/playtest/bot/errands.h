@@ -23,6 +23,7 @@ public:
     void Settle();
     // Taps each in turn, and settles after each.
     void Visit(std::initializer_list<std::string_view> names);
+    void ChooseDifficulty(std::string_view screen, int difficulty);
     // Claims all that is due and spends all that it can.
     void RunAll();
 
@@ -31,7 +32,7 @@ public:
 private:
     bool AnswerPopUp();
 
-    void ClaimMilestones();
+    void ClaimMilestones(int difficulty);
     void ClaimQuests();
     void ClaimSeasonTiers();
     void OpenChests();
