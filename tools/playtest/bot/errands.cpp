@@ -25,9 +25,9 @@ namespace quenvald {
 namespace {
 
 // Longer than a page takes to slide or a pop-up to open.
-constexpr float Pause = 0.7f;
+constexpr float Beat = 0.7f;
 constexpr float SecondsOfARoulette = 2;
-constexpr int MostPausesToSettle = 100;
+constexpr int MostBeatsToSettle = 100;
 
 constexpr const char* Difficulties[] = {"Easy", "Medium", "Hard"};
 
@@ -67,8 +67,8 @@ Errands::Errands(Tester& tester)
 
 void Errands::Settle() {
     bool wasTaught = false;
-    for (int pauses = 0; pauses < MostPausesToSettle; ++pauses) {
-        _tester.Wait(Pause);
+    for (int beats = 0; beats < MostBeatsToSettle; ++beats) {
+        _tester.Wait(Beat);
         if (TheWorld().SceneName() != SceneNames::MainMenu) return;
         if (AnswerPopUp()) continue;
         if (!IsTutorialRunning()) return;
@@ -185,7 +185,7 @@ void Errands::WearTheBest() {
         if (item->count == 0 || RarityOf(*item) <= RarityWornInPlaceOf(*item)) continue;
         OpenDetails(*item);
         Visit({"Equip"});
-        _tester.Wait(Pause);
+        _tester.Wait(Beat);
     }
 }
 
