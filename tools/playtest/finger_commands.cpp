@@ -24,7 +24,7 @@ std::vector<Command> FingerCommands() {
         {"scroll-to", "NAME", "drags the list that holds an object until that is in view",
          [](Tester& tester, Words& words) { tester.ScrollTo(words.Rest()); }},
         {"monkey", "N", "makes N random gestures, mostly on things that react",
-         [](Tester& tester, Words& words) { PlayLikeAMonkey(tester, TruncateToInt(words.Amount())); }},
+         [](Tester& tester, Words& words) { Monkey(tester).Play(TruncateToInt(words.Amount())); }},
     };
 }
 

@@ -137,10 +137,10 @@ TEST_P(EachTutorialTest, APopUpOverAnyStepCanBeClosedAndTheLessonGoesOn) {
 TEST_P(EachTutorialTest, AMonkeyGetsOutOfIt) {
     Begin(GetParam());
     for (int round = 0; round < 30 && !Running().empty(); ++round) {
-        PlayLikeAMonkey(*this, 10);
+        Monkey(*this).Play(10);
     }
     EXPECT_EQ(Running(), "");
-    PlayLikeAMonkey(*this, 60);
+    Monkey(*this).Play(60);
 }
 
 TEST_F(TutorialTest, TheTalentLessonAsksForOneRollAndEndsWithASwipe) {
