@@ -1,11 +1,11 @@
 #include "frame_meter.h"
 
 #include <algorithm>
-#include <ctime>
 #include <numeric>
 #include <vector>
 
 #include "allocation_count.h"
+#include "clocks.h"
 #include "platform/graphics/graphics.h"
 #include "platform/host/simulation.h"
 
@@ -14,16 +14,19 @@ namespace {
 
 constexpr int WarmUpFrames = 120;
 constexpr int MeasuredFrames = 300;
-constexpr int Repetitions = 7;
-
-double ProcessorMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
+constexpr int FrameRepetitions = 7;
+constexpr int Repetitions = 3;
 
 benchmark::Counter PerFrame(double total) {
     return {total, benchmark::Counter::kAvgIterations};
+}
+
+void Repeat(benchmark::internal::Benchmark* benchmark) {
+    const auto least = [](const std::vector<double>& values) { return std::ranges::min(values); };
+    benchmark->Repetitions(Repetitions)
+        ->ComputeStatistics("min", least)
+        ->DisplayAggregatesOnly()
+        ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
@@ -41,11 +44,11 @@ void MeasureFrames(benchmark::State& state, Simulation& simulation) {
     std::uint64_t allocations = 0;
     for ([[maybe_unused]] auto frame : state) {
         const std::uint64_t allocatedBefore = AllocationCount();
-        const double began = ProcessorMilliseconds();
+        const double began = ThreadMilliseconds();
         simulation.Step();
-        const double updated = ProcessorMilliseconds();
+        const double updated = ThreadMilliseconds();
         App().Draw();
-        drawing += ProcessorMilliseconds() - updated;
+        drawing += ThreadMilliseconds() - updated;
         allocations += AllocationCount() - allocatedBefore;
         updates.push_back(updated - began);
         batches = std::max(batches, App().graphics->drawList.Batches().size());
@@ -60,12 +63,11 @@ void MeasureFrames(benchmark::State& state, Simulation& simulation) {
 }
 
 void RepeatFrames(benchmark::internal::Benchmark* benchmark) {
-    const auto least = [](const std::vector<double>& values) { return std::ranges::min(values); };
-    benchmark->Iterations(MeasuredFrames)
-        ->Repetitions(Repetitions)
-        ->ComputeStatistics("min", least)
-        ->DisplayAggregatesOnly()
-        ->Unit(benchmark::kMillisecond);
+    benchmark->Iterations(MeasuredFrames)->Apply(Repeat)->Repetitions(FrameRepetitions);
+}
+
+void RepeatOnce(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(1)->Apply(Repeat);
 }
 
 }  // namespace quenvald

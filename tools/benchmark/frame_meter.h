@@ -18,5 +18,7 @@ void MeasureFrames(benchmark::State& state, Simulation& simulation);
 
 // For Apply: a few repetitions of a fixed number of frames. On a busy machine, read the rows that end in "_min".
 void RepeatFrames(benchmark::internal::Benchmark* benchmark);
+// The same for what takes long enough to be measured in one iteration.
+void RepeatOnce(benchmark::internal::Benchmark* benchmark);
 
 }  // namespace quenvald

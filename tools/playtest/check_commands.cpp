@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/graphics/display.h"
 #include "platform/scene/world.h"
 #include "playtest/audit.h"
 #include "playtest/commands.h"
@@ -52,6 +53,8 @@ std::vector<Command> CheckCommands() {
         {"await", "NAME", "waits up to 30 s until the object can be tapped and is not disabled", Await},
         {"audit", "", "fails on small targets, small or overflowing texts and raw text keys", Audit},
         {"dump", "", "prints the scene, its texts and its targets as one line of JSON", Dump},
+        {"paint", "", "draws the screen as a window would, and keeps nothing",
+         [](Tester& tester, Words&) { tester.Paint().Capture(); }},
         {"screenshot", "FILE", "writes a PNG", [](Tester& tester, Words& words) { tester.Screenshot(words.Rest()); }},
     };
 }

@@ -79,4 +79,8 @@ void EnterFloor(Tester& tester, int floor) {
     Enter(tester, SceneNames::Endless);
 }
 
+void EnterMenu(Tester& tester) {
+    Enter(tester, SceneNames::MainMenu);
+}
+
 }  // namespace quenvald

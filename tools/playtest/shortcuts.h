@@ -15,5 +15,7 @@ void Outfit(int heroLevel, const std::vector<std::string>& gearAndTalents);
 // The chapters before it count as complete, so that their abilities are on offer. All three count from 0.
 void EnterChapter(Tester& tester, int chapter, int difficulty);
 void EnterFloor(Tester& tester, int floor);
+// Drops the run that is on, without its rewards.
+void EnterMenu(Tester& tester);
 
 }  // namespace quenvald

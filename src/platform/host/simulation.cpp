@@ -47,6 +47,7 @@ void Simulation::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         AdvanceClocks(TimeSpan::FromSeconds(1.0 / 60));
         _application->RunFrame(FixedStep);
+        if (afterEachFrame) afterEachFrame();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,9 @@ public:
     bool Tap(const SceneObject& object);
     // Presses, travels at an even speed and lets go while still moving.
     void Drag(Vec2 from, Vec2 to, int frames = 12);
+
+    // For watching frames that someone else runs, such as the bot.
+    std::function<void()> afterEachFrame;
 
     SimulatedAudioDevice audio;
     SimulatedClock clock;
