@@ -35,7 +35,6 @@ protected:
     void AddKnot(const CameraView& view, Vec3 point, float along);
     // Paints the knots added since the last time.
     void PaintKnots(DrawList& list, Ends ends);
-    void ReserveKnots(std::size_t count) { _knots.reserve(count); }
 
 private:
     // In pixels. The band is solid out to `core` and gone at `edge`.
@@ -51,7 +50,8 @@ private:
     void PaintArc(DrawList& list, const Knot& knot, Vec2 from, float radians) const;
     void PaintCorner(DrawList& list, const Knot& knot, Vec2 normalBefore, Vec2 normalAfter) const;
 
-    std::vector<Knot> _knots;
+    // Empty between two ribbons, so all share it and none allocates when it is first drawn.
+    static inline std::vector<Knot> _knots;
 };
 
 }  // namespace quenvald

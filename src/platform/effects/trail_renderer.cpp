@@ -9,9 +9,7 @@ namespace quenvald {
 
 void TrailRenderer::Created() {
     // Besides one for each piece: the object itself, the newest mark and the one past its time.
-    const auto most = static_cast<std::size_t>(std::max(segments, 1)) + 3;
-    _marks.reserve(most);
-    ReserveKnots(most);
+    _marks.reserve(static_cast<std::size_t>(std::max(segments, 1)) + 3);
 }
 
 void TrailRenderer::LateUpdate() {

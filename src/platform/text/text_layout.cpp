@@ -11,6 +11,8 @@ namespace {
 constexpr float Unlimited = std::numeric_limits<float>::infinity();
 // A box that was given the text's own size must hold it, whatever rounding did on the way.
 constexpr float Tolerance = 0.01f;
+// Room for this many is made at once, so that a counter allocates nothing when it gains a digit.
+constexpr std::size_t LettersOfANumber = 12;
 
 // The share of the spare room that lies to the left of the text, and below it.
 Vec2 AlignmentOf(const TextStyle& style) {
@@ -35,6 +37,9 @@ float WidthOf(std::span<const Letter> letters) {
 void TextLayout::SetText(std::string_view text) {
     if (text == _text) return;
     _text = text;
+    _letters.reserve(LettersOfANumber);
+    _arrangement.letters.reserve(LettersOfANumber);
+    _lines.all.reserve(1);
     Forget();
 }
 

@@ -18,7 +18,6 @@ constexpr Color CoreColor = Color::Rgb(0xfff05a);
 
 BoltRenderer::BoltRenderer() : RibbonRenderer({}) {
     _bolts.reserve(MostBolts);
-    ReserveKnots(Segments + 1);
 }
 
 void BoltRenderer::Strike(Vec2 from, Vec2 to) {
