@@ -16,6 +16,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/font.h"
+#include "platform/text/glyph_cache.h"
 #include "platform/tween/tweener.h"
 #include "platform/ui/ui.h"
 
@@ -93,6 +94,7 @@ void Application::Draw() {
     graphics->BeginFrame(screen);
     graphics->DrawWorld();
     ui->Draw(graphics->drawList);
+    RasterisePrewarmedText(graphics->atlas);
     graphics->EndFrame();
 }
 

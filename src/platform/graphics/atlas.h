@@ -10,6 +10,7 @@
 namespace quenvald {
 
 class PictureLibrary;
+struct PictureInfo;
 struct Screen;
 
 enum class PictureVariant {
@@ -33,9 +34,12 @@ public:
     // Whoever knows the size that an animation will settle at should ask for that one.
     AtlasRegion Get(Sprite sprite, Vec2 pixelSize, PictureVariant variant = PictureVariant::Plain);
 
-    // Has a picture rasterised when the next frame is drawn, so that its first appearance causes no hitch. A zero size
-    // means its natural one.
+    // Has a picture rasterised in the spare time of the next frames, so that its first appearance causes no hitch. A
+    // zero size means its natural one.
     void Prewarm(Sprite sprite, Vec2 canvasSize = Vec2(0), PictureVariant variant = PictureVariant::Plain);
+
+    // Whether this frame has rasterised so little yet that it can do some ahead of need.
+    bool HasTimeToSpare() const;
 
     // Glyphs go by keys that the text system makes up. Their bitmaps are not premultiplied.
     const AtlasRegion* FindGlyph(std::uint64_t key) const;
@@ -47,6 +51,8 @@ public:
     void BeginFrame(const Screen& screen);
     void EndFrame();
     void Clear();
+    // Starts afresh unless there is room for all that a run adds.
+    void ClearIfCrowded();
 
     AtlasPages& Pages() { return _pages; }
 
@@ -65,8 +71,10 @@ private:
         bool operator==(const Wish&) const = default;
     };
 
-    int StepFor(Vec2 naturalSize, Vec2 pixelSize) const;
+    int StepFor(const PictureInfo& picture, Vec2 pixelSize) const;
     AtlasRegion Rasterise(Sprite sprite, int step, PictureVariant variant);
+    AtlasRegion Store(const Bitmap& bitmap, AtlasPages::Margin margin);
+    std::size_t LeastBudget() const;
 
     PictureLibrary& _pictures;
     AtlasPages _pages;
@@ -75,7 +83,9 @@ private:
     std::unordered_map<std::uint64_t, AtlasRegion> _glyphs;
     // The latest group is kept, to be granted again when the atlas starts afresh.
     std::vector<Wish> _wishes;
-    bool _areWishesGranted = false;
+    std::size_t _grantedWishes = 0;
+    // Of this frame, in pixels.
+    std::size_t _work = 0;
 
     Vec2 _screenSize{0};
     float _pixelsPerUnit = 1;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/graphics/ink.h"
+
 namespace quenvald {
 namespace {
 
@@ -20,6 +22,8 @@ constexpr int RowStep = 8;
 std::uint64_t lastSerial = 0;
 
 Pixel Premultiplied(Pixel pixel) {
+    if (pixel.a == 255) return pixel;
+    if (pixel.a == 0) return {};
     const auto scaled = [pixel](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
     return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
@@ -37,31 +41,8 @@ Bitmap PremultipliedWithMargin(const Bitmap& bitmap, AtlasPages::Margin margin) 
     return framed;
 }
 
-// In fractions from the lower left, with a pixel to spare for filtering.
-Rect InkedPart(const Bitmap& bitmap) {
-    int left = bitmap.width;
-    int right = 0;
-    int top = bitmap.height;
-    int bottom = 0;
-    for (int y = 0; y < bitmap.height; ++y) {
-        const Pixel* row = &bitmap.At(0, y);
-        int first = 0;
-        int end = bitmap.width;
-        while (first < end && row[first].a == 0)
-            ++first;
-        while (end > first && row[end - 1].a == 0)
-            --end;
-        if (first == end) continue;
-        left = std::min(left, first);
-        right = std::max(right, end);
-        top = std::min(top, y);
-        bottom = y + 1;
-    }
-    if (right == 0) return {};
-    const Vec2 size(bitmap.width, bitmap.height);
-    const Rect inked{Vec2(left - 1, bitmap.height - bottom - 1) / size,
-                     Vec2(right + 1, bitmap.height - top + 1) / size};
-    return inked.Intersection({Vec2(0), Vec2(1)});
+int UsedHeight(const AtlasPages::Page& page) {
+    return page.rows.empty() ? 0 : page.rows.back().y + page.rows.back().height;
 }
 
 }  // namespace
@@ -77,18 +58,20 @@ AtlasRegion AtlasPages::Add(const Bitmap& bitmap, Margin margin) {
     const Vec2 pageSize(page.width, page.height);
     const Vec2 size(bitmap.width, bitmap.height);
     const Vec2 topLeft(upload.x + MarginWidth, upload.y + MarginWidth);
-    const AtlasRegion region{
+    AtlasRegion region{
         .page = upload.page,
         .uv = {(topLeft + Vec2(0, size.y)) / pageSize, (topLeft + Vec2(size.x, 0)) / pageSize},
         .size = size,
         .inked = InkedPart(bitmap),
         .isOpaque = std::ranges::all_of(upload.bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; })};
+    if (!page.holdsTiny) region.patches = _patches.emplace_back(InkedPatches(bitmap));
     _uploads.push_back(std::move(upload));
     return region;
 }
 
 void AtlasPages::Clear() {
     _pages.clear();
+    _patches.clear();
     _uploads.clear();
 }
 
@@ -98,6 +81,14 @@ std::size_t AtlasPages::ByteCount() const {
         bytes += static_cast<std::size_t>(page.width * page.height) * sizeof(Pixel);
     }
     return bytes;
+}
+
+float AtlasPages::TinyPagesFilled() const {
+    int height = 0;
+    for (const Page& page : _pages) {
+        if (page.holdsTiny) height += UsedHeight(page);
+    }
+    return static_cast<float>(height) / SharedPageSide;
 }
 
 std::vector<AtlasPages::Upload> AtlasPages::TakeUploads() {
@@ -127,7 +118,7 @@ std::optional<AtlasPages::Upload> AtlasPages::FindRoomOnPage(int index, int widt
     }
 
     const int rowHeight = (height + RowStep - 1) / RowStep * RowStep;
-    const int usedHeight = page.rows.empty() ? 0 : page.rows.back().y + page.rows.back().height;
+    const int usedHeight = UsedHeight(page);
     const bool wastesMuch = !lowest || lowest->height > rowHeight * 3 / 2;
     if (wastesMuch && usedHeight + rowHeight <= page.height) {
         lowest = &page.rows.emplace_back(Row{usedHeight, rowHeight, FirstColumn});

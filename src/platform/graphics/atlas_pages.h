@@ -45,6 +45,8 @@ public:
 
     const std::vector<Page>& All() const { return _pages; }
     std::size_t ByteCount() const;
+    // How many pages the glyphs and small pictures take up, such as 0.5 for half of one.
+    float TinyPagesFilled() const;
     std::vector<Upload> TakeUploads();
 
 private:
@@ -54,6 +56,8 @@ private:
 
     std::vector<Page> _pages;
     std::vector<Upload> _uploads;
+    // What the regions' `patches` point into.
+    std::vector<std::vector<Rect>> _patches;
 };
 
 }  // namespace quenvald

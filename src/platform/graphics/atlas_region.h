@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/core/math.h"
 
 namespace quenvald {
@@ -17,12 +19,15 @@ struct AtlasRegion {
     // The part that is not wholly transparent, in fractions of the picture. The rest need not be filled.
     Rect inked{{0, 0}, {1, 1}};
     bool isOpaque = true;
+    // For a large picture with much empty room inside `inked`: the pieces that have ink.
+    std::span<const Rect> patches;
 
     // From fractions of the picture, counted from its lower left.
     Vec2 UvAt(Vec2 fraction) const { return uv.min + uv.Size() * fraction; }
 
     // A piece of it, for slices and fills. `part` is in fractions of the picture and must not be empty.
     AtlasRegion Part(const Rect& part) const {
+        if (part == Rect{Vec2(0), Vec2(1)}) return *this;
         const Rect shown = inked.Intersection(part);
         return {page,
                 {UvAt(part.min), UvAt(part.max)},

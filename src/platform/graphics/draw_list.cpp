@@ -105,15 +105,18 @@ void DrawList::Reset(Vec2 screenSize) {
 
 void DrawList::AddQuad(const AtlasRegion& region, const Rect& rect, const Affine& toScreen, const CornerColors& colors,
                        Blend blend) {
-    const Rect& inked = region.inked;
-    if (inked.IsEmpty()) return;
+    if (region.inked.IsEmpty()) return;
     const auto corner = [&](Vec2 fraction) {
         return Vertex{toScreen.MapPoint(rect.min + rect.Size() * fraction), fraction, colors.At(fraction)};
     };
-    AddQuad(
-        region,
-        {corner(inked.min), corner({inked.max.x, inked.min.y}), corner(inked.max), corner({inked.min.x, inked.max.y})},
-        blend);
+    // Along slanted edges, patches of different lengths would leave cracks between them.
+    const bool isUpright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+    for (const Rect& part : isUpright && !region.patches.empty() ? region.patches : std::span(&region.inked, 1)) {
+        AddQuad(
+            region,
+            {corner(part.min), corner({part.max.x, part.min.y}), corner(part.max), corner({part.min.x, part.max.y})},
+            blend);
+    }
 }
 
 void DrawList::AddQuad(const AtlasRegion& region, const std::array<Vertex, 4>& corners, Blend blend) {

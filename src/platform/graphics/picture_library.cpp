@@ -62,6 +62,7 @@ PictureInfo ParseInfo(Sprite sprite, std::string_view text) {
     info.size = {LengthOf(AttributeOf(root, "width").value_or("")), LengthOf(AttributeOf(root, "height").value_or(""))};
     if (info.size.x == 0 || info.size.y == 0) Reject(sprite, "needs a width and a height in plain numbers");
 
+    info.isSoft = AttributeOf(root, "data-soft") == "true";
     if (const auto slice = AttributeOf(root, "data-slice")) {
         const std::optional<SliceBorder> border = BorderOf(*slice, info.size);
         if (!border) Reject(sprite, "needs four numbers in data-slice that fit its size");

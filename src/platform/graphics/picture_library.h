@@ -20,10 +20,13 @@ struct SliceBorder {
     bool operator==(const SliceBorder&) const = default;
 };
 
-// What a picture's root element says, in canvas units: `width`, `height` and `data-slice="left top right bottom"`.
+// What a picture's root element says, in canvas units: `width`, `height`, `data-slice="left top right bottom"` and
+// `data-soft="true"`.
 struct PictureInfo {
     Vec2 size{0};
     SliceBorder border;
+    // A glow or a haze, which has no edge to keep sharp and gains nothing from more pixels than its natural ones.
+    bool isSoft = false;
 
     bool IsSliced() const { return border != SliceBorder{}; }
 };

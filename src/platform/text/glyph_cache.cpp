@@ -1,7 +1,6 @@
 #include "platform/text/glyph_cache.h"
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
 #include "platform/app/application.h"
@@ -18,9 +17,12 @@ constexpr float SmallestExactSize = 4;
 constexpr float SteppedSizes[] = {16, 23, 32, 45, 64, 90, 128, 180, 256};
 constexpr float LargestSize = std::end(SteppedSizes)[-1];
 
+// One character, with its outline.
 struct Wish {
-    std::string characters;
-    TextStyle style;
+    char32_t character;
+    // In canvas units.
+    float size;
+    float outline;
     GlyphSizes sizes;
 
     bool operator==(const Wish&) const = default;
@@ -28,24 +30,22 @@ struct Wish {
 
 using Wishes = std::vector<Wish>;
 
-void Rasterise(Atlas& atlas, const Wish& wish, float size, bool shift) {
-    for (std::string_view rest = wish.characters; !rest.empty();) {
-        const Glyph& glyph = GlyphFor(TakeCharacter(rest));
-        if (glyph.bounds.IsEmpty()) continue;
-        RegionOf(atlas, {glyph, size, wish.style.outline * size, shift});
-        RegionOf(atlas, {glyph, size, 0, shift});
-    }
-}
-
 void Grant(Atlas& atlas, const Wish& wish) {
-    const float size = RasterSize(wish.style.size * App().screen.PixelsPerCanvasUnit(), wish.sizes);
+    const Glyph& glyph = GlyphFor(wish.character);
+    if (glyph.bounds.IsEmpty()) return;
+    const auto rasterise = [&](float size, bool shift) {
+        RegionOf(atlas, {glyph, size, wish.outline * size, shift});
+        RegionOf(atlas, {glyph, size, 0, shift});
+    };
+
+    const float size = RasterSize(wish.size * App().screen.PixelsPerCanvasUnit(), wish.sizes);
     if (wish.sizes == GlyphSizes::Exact) {
-        Rasterise(atlas, wish, size, false);
-        if (size <= LargestShiftedGlyph) Rasterise(atlas, wish, size, true);
+        rasterise(size, false);
+        if (size <= LargestShiftedGlyph) rasterise(size, true);
         return;
     }
     for (const float step : SteppedSizes) {
-        if (step <= size) Rasterise(atlas, wish, step, false);
+        if (step <= size) rasterise(step, false);
     }
 }
 
@@ -63,16 +63,18 @@ const AtlasRegion& RegionOf(Atlas& atlas, const GlyphRaster& raster) {
 
 void PrewarmText(std::string_view characters, const TextStyle& style, GlyphSizes sizes) {
     Wishes& wishes = PerApplication<Wishes>();
-    Wish wish{std::string(characters), style, sizes};
-    if (std::ranges::find(wishes, wish) == wishes.end()) wishes.push_back(std::move(wish));
+    while (!characters.empty()) {
+        const Wish wish{TakeCharacter(characters), style.size, style.outline, sizes};
+        if (std::ranges::find(wishes, wish) == wishes.end()) wishes.push_back(wish);
+    }
 }
 
 void RasterisePrewarmedText(Atlas& atlas) {
     Wishes& wishes = PerApplication<Wishes>();
-    for (const Wish& wish : wishes) {
-        Grant(atlas, wish);
+    while (!wishes.empty() && atlas.HasTimeToSpare()) {
+        Grant(atlas, wishes.back());
+        wishes.pop_back();
     }
-    wishes.clear();
 }
 
 }  // namespace quenvald

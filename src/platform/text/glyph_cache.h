@@ -26,14 +26,14 @@ float RasterSize(float pixels, GlyphSizes sizes);
 // Rasterises it on first use.
 const AtlasRegion& RegionOf(Atlas& atlas, const GlyphRaster& raster);
 
-// Has characters rasterised along with the next text that is drawn, so that their first appearance causes no hitch.
+// Has characters rasterised in the spare time of the next frames, so that their first appearance causes no hitch.
 // The style's size is in canvas units. Exact is for a Label; Stepped is for a WorldLabel, and covers every size up to
 // the style's.
 //
 //     PrewarmText("-0123456789", {.size = 64}, GlyphSizes::Stepped);
 void PrewarmText(std::string_view characters, const TextStyle& style, GlyphSizes sizes);
 
-// Does what PrewarmText has promised. Only while drawing.
+// Does as much of what PrewarmText has promised as this frame has time for. Only while drawing.
 void RasterisePrewarmedText(Atlas& atlas);
 
 }  // namespace quenvald

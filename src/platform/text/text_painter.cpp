@@ -68,7 +68,6 @@ float PixelsPerUnitOf(const Affine& toPixels) {
 void PaintText(DrawList& list, const Arrangement& text, const TextStyle& style, const Affine& toPixels, Color color,
                GlyphDensity density) {
     Atlas& atlas = App().graphics->atlas;
-    RasterisePrewarmedText(atlas);
 
     // Accents and the drop reach a little beyond the lines.
     const Rect reach = Rect::Around(text.bounds.Centre(), text.bounds.Size() + text.size);

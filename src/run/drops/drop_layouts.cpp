@@ -57,6 +57,8 @@ void BuildLootDrop(SceneObject& root) {
     auto& drop = root.Add<EnemyDrop>();
     drop.spriteRendererGlow = &AddPicture(loot, "Glow", {}, LootSize, SortingLayers::Effects);
     drop.spriteRenderer = &AddPicture(loot, "Icon", {}, LootSize, SortingLayers::Effects);
+    // Which icon it is cannot be known ahead, but one size will do for all of its swelling.
+    drop.spriteRenderer->rasterScale = drop.spriteRendererGlow->rasterScale = 1;
 
     const ParticleSettings sparkles{.sprite = "fx/spark",
                                     .playOnEnable = true,

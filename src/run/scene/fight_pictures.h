@@ -4,8 +4,12 @@
 
 namespace quenvald {
 
-// Empties the atlas of the menu's pictures, and has those that come up in the middle of a fight rasterised with the
-// run's first frame. The enemies' own are seen to when their pools are filled.
+class SceneObject;
+
+// Has the pictures and glyphs that come up in the middle of a fight rasterised during the run's first frames, while its
+// opening panel is up. The enemies' own are seen to when their pools are filled.
 void PrewarmFightPictures(GameMode mode);
+// The same for the digits of every label in a part of the head-up display.
+void PrewarmCounters(const SceneObject& view);
 
 }  // namespace quenvald

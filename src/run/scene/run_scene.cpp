@@ -16,6 +16,8 @@
 #include "run/enemies/templates/enemy_looks.h"
 #include "run/hero/hero.h"
 #include "run/hero/hero_layout.h"
+#include "run/hud/hp_bar_controller.h"
+#include "run/hud/soft_currency_controller.h"
 #include "run/scene/fight_pictures.h"
 #include "run/time/slow_motion_controller.h"
 #include "run/ultimate/ultimate_button_layout.h"
@@ -110,6 +112,8 @@ void FinishRunScene(const RunScene& scene, const RunViews& views) {
     context.payToReviveController = views.payToReviveController;
     context.gameOverController = views.gameOverController;
     context.chapterCompleteController = views.chapterCompleteController;
+    PrewarmCounters(views.hpBarController->Object());
+    PrewarmCounters(views.softCurrencyController->Object());
     AddUltimateButton(*views.hudArea, context);
 
     context.Object().Add<RunStarter>(context);

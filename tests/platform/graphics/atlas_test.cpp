@@ -74,6 +74,36 @@ TEST_F(AtlasTest, ANewScreenGetsItsOwnPixelsAndKeepsThePrewarmedPictures) {
     EXPECT_TRUE(atlas.Pages().TakeUploads().empty());
 }
 
+TEST_F(AtlasTest, PrewarmingIsSpreadOverFrames) {
+    const std::array blocks{WriteBlock("a", {400, 400}), WriteBlock("b", {400, 400}), WriteBlock("c", {400, 400})};
+    for (const Sprite block : blocks) {
+        atlas.Prewarm(block);
+    }
+    for (std::size_t frame = 0; frame < blocks.size(); ++frame) {
+        App().Draw();
+        EXPECT_FALSE(atlas.Pages().TakeUploads().empty()) << frame;
+    }
+    for (const Sprite block : blocks) {
+        atlas.Get(block, {400, 400});
+    }
+    EXPECT_TRUE(atlas.Pages().TakeUploads().empty());
+}
+
+TEST_F(AtlasTest, ThePatchesOfASparsePictureCoverEachInkedPixelOnce) {
+    Bitmap sparse(301, 250);
+    const std::vector<glm::ivec2> dots{{0, 0}, {23, 24}, {150, 100}, {150, 130}, {300, 249}};
+    for (const glm::ivec2 dot : dots) {
+        sparse.At(dot.x, dot.y).a = 1;
+    }
+    const AtlasRegion region = atlas.Pages().Add(sparse, AtlasPages::Margin::Transparent);
+
+    for (const glm::ivec2 dot : dots) {
+        const Vec2 place = (Vec2(dot.x, sparse.height - 1 - dot.y) + 0.5f) / region.size;
+        EXPECT_EQ(std::ranges::count_if(region.patches, [&](const Rect& patch) { return patch.Contains(place); }), 1);
+    }
+    EXPECT_TRUE(std::ranges::none_of(region.patches, [](const Rect& patch) { return patch.Contains({0.8f, 0.8f}); }));
+}
+
 TEST_F(AtlasTest, AFullPictureHasNoTranslucentEdgeAtAnyScale) {
     const Sprite block = WriteBlock("block", {37, 91});
     for (const float scale : {0.3f, 0.7f, 1.0f, 1.5f, 2.9f}) {

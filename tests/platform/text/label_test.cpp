@@ -82,7 +82,11 @@ TEST_F(LabelTest, APrewarmedNumberFloatsAndGrowsWithoutNewGlyphs) {
     SceneObject& number = NewObject();
     number.Add<WorldLabel>("", TextStyle{.size = 40 / camera.View().PixelsPerUnit(0)});
     PrewarmText("-0123456789", {.size = 80}, GlyphSizes::Stepped);
-    EXPECT_GT(Draw(), 0u);
+    int frames = 0;
+    while (Draw() > 0) {
+        ++frames;
+    }
+    EXPECT_GT(frames, 1);
 
     number.Get<TextField>().SetNumber(-148);
     EXPECT_EQ(Swell(number, 0, 2), 0);
