@@ -64,6 +64,7 @@ double MillisecondsToShow(Tester& game, Load load) {
 }
 
 void SceneLoads(benchmark::State& state) {
+    constexpr int UnbeatenFloor = 5;
     Tester game;
     StartAs(game, Player::Middling);
     App().Draw();
@@ -73,7 +74,7 @@ void SceneLoads(benchmark::State& state) {
         state.counters["menu_ms"] = MillisecondsToShow(game, enterMenu);
         state.counters["campaign_again_ms"] = MillisecondsToShow(game, [&] { EnterChapter(game, 0, 0); });
         MillisecondsToShow(game, enterMenu);
-        state.counters["endless_ms"] = MillisecondsToShow(game, [&] { EnterFloor(game, 0); });
+        state.counters["endless_ms"] = MillisecondsToShow(game, [&] { EnterFloor(game, UnbeatenFloor); });
     }
 }
 
