@@ -1,5 +1,7 @@
 #include "framework/ads/game_ads_manager.h"
 #include "framework/context/service_locator.h"
+#include "platform/app/application.h"
+#include "platform/graphics/graphics.h"
 #include "platform/storage/data_folder.h"
 #include "support/game_test.h"
 #include "support/log_watch.h"
@@ -27,6 +29,20 @@ TEST_F(StartUpTest, ANewPlayerGoesStraightIntoTheCampaignAndAReturningOneToTheMe
         Start();
         Wait(1);
         EXPECT_EQ(TheWorld().SceneName(), scene);
+        Quit();
+    }
+}
+
+TEST_F(StartUpTest, TheTwoLowestGraphicsTiersLoseAntiAliasingAtEverySceneLoad) {
+    for (const auto& [tier, samples] : {std::pair{GraphicsTier::Low, 0},
+                                        {GraphicsTier::Medium, 0},
+                                        {GraphicsTier::High, DefaultAntiAliasingSamples}}) {
+        Start();
+        App().graphics->tier = tier;
+        App().graphics->antiAliasingSamples = DefaultAntiAliasingSamples;
+        Wait(1);
+        EXPECT_NE(TheWorld().SceneName(), "Boot");
+        EXPECT_EQ(App().graphics->antiAliasingSamples, samples) << static_cast<int>(tier);
         Quit();
     }
 }
