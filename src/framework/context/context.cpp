@@ -18,11 +18,17 @@ void Context::Created() {
     project.Initialize();
     locator = project.locator;
     project.NotifyContextLoaded();
-    if (!waitForProjectInitialized) OnContextInitialized();
+    if (!waitForProjectInitialized || _projectReportedEarly) OnContextInitialized();
 }
 
 void Context::OnProjectContextInitialized() {
     FindComponent<BaseProjectContext>()->OnInitialized.Unsubscribe(*this, &Context::OnProjectContextInitialized);
+    // A publisher's SDK may answer from inside start-up, before the services are known here. The scene starts once
+    // start-up has returned.
+    if (!locator) {
+        _projectReportedEarly = true;
+        return;
+    }
     OnContextInitialized();
 }
 

@@ -37,6 +37,7 @@ private:
     void OnProjectContextInitialized();
 
     bool _isInitialized = false;
+    bool _projectReportedEarly = false;
 };
 
 }  // namespace quenvald

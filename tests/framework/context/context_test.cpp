@@ -13,6 +13,16 @@ struct Project final : BaseProjectContext {
     std::string notes;
 };
 
+// Its SDK reports at once, from inside start-up.
+struct HastyProject final : BaseProjectContext {
+    void OnLocatorCreated(ServiceLocator& services) override {
+        services.Register(notes);
+        NotifyInitialized();
+    }
+
+    std::string notes;
+};
+
 struct NotingContext final : Context {
     void OnContextInitialized() override { Service<std::string>() += IsInitialized() ? "later " : "first "; }
 };
@@ -35,6 +45,17 @@ TEST_F(ContextTest, TheFirstSceneCreatesTheProjectAndWaitsForItOnce) {
     LoadScene("Scene");
     Step();
     EXPECT_EQ(project.notes, "loaded first loaded later ");
+}
+
+TEST_F(ContextTest, AReportFromInsideStartUpStartsTheSceneOnceStartUpHasReturned) {
+    TheWorld().DefineScene("Scene", [](SceneObject& root) {
+        auto& context = root.AddChild("Context").Add<NotingContext>();
+        context.projectContextTemplate = {"Project", [](SceneObject& object) { object.Add<HastyProject>(); }};
+        context.waitForProjectInitialized = true;
+    });
+    LoadScene("Scene");
+    Step();
+    EXPECT_EQ(FindComponent<HastyProject>()->notes, "first ");
 }
 
 TEST_F(ContextTest, AServiceIsKnownByTheTypeItWasRegisteredUnder) {
