@@ -147,6 +147,7 @@ TEST_F(SeasonTest, ASeasonThatEndedDuringAnAbsenceIsPaidOnceWhenServerTimeArrive
 
     http.online = true;
     Wait(ServerPoll);
+    ASSERT_EQ(completions.size(), 1U);
     ComeBackAfter(hour);
     StartSeasons();
     ASSERT_EQ(completions.size(), 1U);
