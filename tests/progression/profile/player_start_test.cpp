@@ -12,6 +12,9 @@
 #include "progression/catalog/player_data.h"
 #include "progression/catalog/store_data.h"
 #include "progression/catalog/talent_data.h"
+#include "progression/quests/daily_quest_registry.h"
+#include "progression/refills/refill_registry.h"
+#include "progression/seasons/season_registry.h"
 #include "support/player_test.h"
 
 namespace quenvald {
@@ -90,6 +93,9 @@ TEST_F(PlayerStartTest, EveryRegistrysChangesAreWrittenByThemselves) {
         [] { The<GearRegistry>().AddAllGear(1); },
         [] { The<ChapterRegistry>().IncrementTopStage(); },
         [] { The<TalentRegistry>().LevelUpTalent(*Catalog().talents.back()); },
+        [] { The<RefillRegistry>().RefreshTimestampNow(The<PlayerProfile>().GetRefillable("energy")); },
+        [] { The<DailyQuestRegistry>().ClaimObjectiveReward(*Catalog().dailyQuestConfigData.questObjectives.front()); },
+        [] { The<SeasonRegistry>().AddProgress(5); },
     };
     Start();
     Wait(0.2f);
