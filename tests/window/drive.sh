@@ -35,12 +35,13 @@ start() {
     eventually "it shows a picture" is_colourful
 }
 
+# stop HOW: TERM or INT, or CLOSE for the window's close button.
 stop() {
-    kill "-$1" "$pid"
-    wait "$pid" || fail "SIG$1 ends the game with status $?"
+    if [[ $1 == CLOSE ]]; then "$work/close_window" "$window"; else kill "-$1" "$pid"; fi
+    wait "$pid" || fail "$1 ends the game with status $?"
     pid=
     ! grep -q "error" "$work/log" || fail "the game logs no error"
-    echo "ok: SIG$1 quits cleanly"
+    echo "ok: $1 quits cleanly"
 }
 
 # look FILE [GEOMETRY]: a screenshot of the window, or of a part of it.
@@ -69,6 +70,8 @@ hero_runs_left() {
 }
 left_of_hero=60x80+40+680
 
+c++ -O1 -o "$work/close_window" "$(dirname "$0")/close_window.cpp" -lX11
+
 start
 eventually "a new player's tap starts the first stage" starts_stage
 look empty_grass.png "$left_of_hero"
@@ -87,4 +90,7 @@ grep -q '"sessionCount":1,' "$work/data/save.json" || fail "quitting leaves a sa
 start
 stop INT
 grep -q '"sessionCount":2,' "$work/data/save.json" || fail "the next start goes on from that save"
+start
+stop CLOSE
+grep -q '"sessionCount":3,' "$work/data/save.json" || fail "closing the window leaves a save"
 echo "ok: the save outlasts the game"
