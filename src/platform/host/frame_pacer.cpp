@@ -8,6 +8,7 @@
 namespace quenvald {
 
 float FramePacer::WaitForFrame(int framesPerSecond) {
+    framesPerSecond = std::clamp(framesPerSecond, 1, MostFramesPerSecond);
     const auto period = Clock::duration(std::chrono::seconds(1)) / framesPerSecond;
     std::this_thread::sleep_until(_due);
     const Clock::time_point now = Clock::now();
