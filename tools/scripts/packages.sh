@@ -11,7 +11,7 @@ game_packages=(
 
 check_packages=(
     "${game_packages[@]}"
-    libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool x11-apps imagemagick
+    libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool x11-apps imagemagick libx11-dev
 )
 
 install_missing() {
