@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/english_files.h"
+#include "app/content_files.h"
 #include "platform/graphics/picture_library.h"
 #include "platform/storage/content.h"
 #include "progression/catalog/database_config.h"
@@ -28,7 +28,7 @@ ContentRules CatalogRules(const LocalizationPool& texts) {
 }  // namespace
 
 GameContent LoadGameContent() {
-    CheckEnglishFiles();
+    CheckContentFiles();
     GameContent content;
     content.texts = LoadLocalizationPool();
     content.settings = LoadServiceSettings();

@@ -1,4 +1,4 @@
-#include "app/english_files.h"
+#include "app/content_files.h"
 
 #include <sstream>
 
@@ -7,8 +7,8 @@
 
 namespace quenvald {
 
-void CheckEnglishFiles() {
-    std::istringstream files(QUENVALD_ENGLISH_FILES);
+void CheckContentFiles() {
+    std::istringstream files(QUENVALD_CONTENT_FILES);
     for (std::string file; std::getline(files, file, ':');) {
         if (!Content::Exists(file)) throw ContentError(Content::PathOf(file) + " is missing");
     }
