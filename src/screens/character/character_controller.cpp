@@ -12,6 +12,7 @@
 #include "progression/events/progression_events.h"
 #include "progression/gear/gear_registry.h"
 #include "progression/views/currency_button.h"
+#include "progression/views/short_amount.h"
 #include "progression/views/stat_info_controller.h"
 #include "progression/wallet/player_registry.h"
 #include "run/hero/hero_visual_controller.h"
@@ -20,6 +21,9 @@
 namespace quenvald {
 
 namespace {
+
+// The most that the counter in the corner has room for in full.
+constexpr int LongestTokenBalance = 99'999;
 
 void ShowStat(StatInfoController& line, int own, float fromGear, int gain) {
     const int total = SaturatingAdd(own, TruncateToInt(fromGear));
@@ -68,8 +72,9 @@ void CharacterController::OnRefresh() {
     UpdateUpgradeButton();
 
     const std::string& currency = hero.heroCurrencyType->id;
-    ownedHeroCurrencyText->SetText(
-        Format(_ownedHeroCurrencyLabel, currency, _playerRegistry->PlayerProfile().GetCurrency(currency)));
+    const int balance = _playerRegistry->PlayerProfile().GetCurrency(currency);
+    const std::string amount = balance > LongestTokenBalance ? ShortAmount(balance) : Format("{0:N0}", balance);
+    ownedHeroCurrencyText->SetText(Format(_ownedHeroCurrencyLabel, currency, amount));
     ultimateCharacterViewContainer->Refresh(hero, profile.level, *_localizer);
 }
 

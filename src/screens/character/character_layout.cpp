@@ -68,7 +68,7 @@ void AddHeading(CharacterController& view) {
     view.heroLevelText = &AddCornerPill(view.Object(), "HeroLevel", Anchor::TopLeft);
     view.heroLevelText->color = kit::Palette::Gold;
     view.ownedHeroCurrencyText = &AddCornerPill(view.Object(), "HeroTokens", Anchor::TopRight);
-    view.ownedHeroCurrencyText->SetText("<sprite name={0}>{1:N0}");
+    view.ownedHeroCurrencyText->SetText("<sprite name={0}>{1}");
 }
 
 void AddStats(CharacterController& view, const StatConfigData& stats) {

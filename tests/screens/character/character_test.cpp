@@ -32,5 +32,14 @@ TEST_F(CharacterTest, AShortfallOffersAnExchangeAndTheLastLevelLeavesNothingToBu
         "HeroCard//HeroFigure//Hood");
 }
 
+TEST_F(CharacterTest, TheTokenCounterShortensWhatItHasNoRoomFor) {
+    StartAs(Player::Maxed);
+    Open("HeroNav");
+    for (const auto& [balance, text] : {std::pair{99'999, "99,999"}, {2'000'000'000, "2.00B"}}) {
+        SetBalance("hero_tokens", balance);
+        Play("wait 0.1\naudit\nexpect-text " + std::string(text));
+    }
+}
+
 }  // namespace
 }  // namespace quenvald
