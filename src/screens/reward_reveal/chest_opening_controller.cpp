@@ -91,7 +91,9 @@ Routine ChestOpeningController::OpenChest() {
     co_await Seconds(OpeningSeconds);
 
     TweenAlpha(*contentCanvasGroup, 1, chestMoveDuration).SetDelay(chestMoveDuration * ContentDelayShare);
-    co_await TweenPosition(*_chestVisualObject, chestEndPositionTarget->Object().Position(), chestMoveDuration);
+    // Where the chest goes beside its parent does not change when the window is resized during the move.
+    const Vec3 end = chestVisualParent->Object().WorldToLocal(chestEndPositionTarget->Object().Position());
+    co_await TweenLocalPosition(*_chestVisualObject, end, chestMoveDuration);
 
     for (const ChestDropElement& element : _chestDropElements) {
         _chestAnimator->Play(ChestClip::Drop);

@@ -88,6 +88,18 @@ TEST_F(ShopTest, TheRevealListsTheNewestFirstSkipsUnknownRewardsAndStartsAfreshE
     EXPECT_TRUE(Lines().empty());
 }
 
+TEST_F(ShopTest, TheOpenChestSettlesInItsPlaceAlsoWhenTheWindowIsResizedAsItMoves) {
+    EnterShop();
+    Reveal().Show(ChestOpeningController::Parameters{nullptr, {{"soft", 70}}});
+    // The chest moves in the quarter of a second after it has burst open.
+    Play("wait 0.5\ntap OpenChest\nwait 1.15\nsize 720x1680\nawait Collect");
+
+    const SceneObject& chest = *Reveal().chestVisualParent->Object().Children().front();
+    const Vec3 place = Reveal().chestEndPositionTarget->Object().Position();
+    EXPECT_NEAR(chest.Position().x, place.x, 1);
+    EXPECT_NEAR(chest.Position().y, place.y, 1);
+}
+
 TEST_F(ShopTest, ThePassIsReportedOnceAndOnlyWhenItWasBought) {
     EnterShop();
     std::vector<std::string> contexts;
