@@ -19,10 +19,12 @@
 #include "screens/navigation/paged_menu_view_controller.h"
 #include "screens/refill/refill_refillable_controller.h"
 #include "screens/reward_reveal/chest_opening_controller.h"
+#include "screens/season/season_complete_controller.h"
 #include "screens/settings/settings_controller.h"
 #include "screens/shop/purchase_confirmation_controller.h"
 #include "screens/shop/shop_controller.h"
 #include "screens/tutorials/tutorial_controller.h"
+#include "screens/unlocks/unlock_pop_up_controller.h"
 
 namespace quenvald {
 
@@ -109,10 +111,12 @@ void MainContext::OnRefillablePressed(const RefillableData& refillable) {
 
 void MainContext::OnAddMoreCurrency(const CurrencyTypeData& currency) {
     // The counters can be tapped over a pop-up, which would hide the shop that the player has asked for.
-    const std::initializer_list<UIViewController*> popUps{milestoneRewardController, settingsController,
-                                                          purchaseConfirmationController, refillRefillableController};
+    const std::initializer_list<UIViewController*> popUps{
+        milestoneRewardController,  settingsController,       purchaseConfirmationController,
+        refillRefillableController, seasonCompleteController, tutorialController->unlockPopUpController};
+    // Only those that are up: closing the unlock pop-up is what starts a guided tutorial.
     for (UIViewController* popUp : popUps) {
-        popUp->Hide();
+        if (popUp->IsShown()) popUp->Hide();
     }
     OnGoTo(Menu::Shop);
     shopController->ScrollToCurrencySection(currency);

@@ -72,10 +72,28 @@ TEST_F(MainMenuTest, ASwipeMovesTheHighlightTheFocusAndTheCounters) {
 TEST_F(MainMenuTest, ACountersPlusButtonLeavesNoPopUpOverTheShop) {
     for (const std::string opening :
          {"tap SettingsButton", "tap MilestonesButton", "tap Counters/Energy", "tap SeasonButton\nwait 1\ntap SkipTier",
-          "tap SeasonButton\nwait 1\ntap Tier1/Premium/Card"}) {
+          "tap SeasonButton\nwait 1\ntap Tier1/Premium/Card", "clock 1123200\nawait SeasonComplete//Continue"}) {
         StartAs(Player::Middling, [] { SetBalance("energy", 5); });
         Play(opening + "\nwait 0.5\ntap Counters/Hard\nwait 1");
         EXPECT_TRUE(CanTap("gems_450/Buy")) << opening;
+    }
+
+    // Back from the first tower, with or without its unlock pop-up still to be closed. Coins for the hero's next level
+    // would make the first lesson due as soon as the pop-up closes.
+    for (const bool isAnnounced : {false, true}) {
+        StartAs(Player::New, [isAnnounced] {
+            auto& chapters = Service<ChapterRegistry>();
+            chapters.SelectChapter(0);
+            chapters.CompleteTutorial();
+            chapters.CompleteChapter();
+            if (isAnnounced) {
+                chapters.FlagUnlockableElementsAsShown(*chapters.GetChapterAtIndex(0));
+                Wallet().GrantCurrencies({{"soft", 5000}});
+            }
+        });
+        Play(std::string(isAnnounced ? "expect-no Unlocks" : "await Unlocks//Continue") +
+             "\ntap Counters/Hard\nwait 1\nexpect-no Unlocks\nexpect-no TutorialHand");
+        EXPECT_TRUE(CanTap("gems_450/Buy")) << (isAnnounced ? "announced" : "not yet announced");
     }
 }
 
