@@ -11,6 +11,8 @@
 #include "progression/chapters/chapter_registry.h"
 #include "progression/wallet/player_registry.h"
 #include "screens/adventure/adventure_controller.h"
+#include "screens/character/character_controller.h"
+#include "screens/character/ultimate_views.h"
 #include "screens/gear_details/equipment_stats_controller.h"
 #include "screens/home/home_controller.h"
 #include "screens/milestones/milestone_reward_controller.h"
@@ -118,6 +120,7 @@ void MainContext::OnAddMoreCurrency(const CurrencyTypeData& currency) {
     for (UIViewController* popUp : popUps) {
         if (popUp->IsShown()) popUp->Hide();
     }
+    characterController->ultimateCelebrationView->Object().SetActive(false);
     OnGoTo(Menu::Shop);
     shopController->ScrollToCurrencySection(currency);
 }

@@ -95,6 +95,13 @@ TEST_F(MainMenuTest, ACountersPlusButtonLeavesNoPopUpOverTheShop) {
              "\ntap Counters/Hard\nwait 1\nexpect-no Unlocks\nexpect-no TutorialHand");
         EXPECT_TRUE(CanTap("gems_450/Buy")) << (isAnnounced ? "announced" : "not yet announced");
     }
+
+    // The card that celebrates the ultimate, on the hero's screen.
+    StartAs(Player::New, [] { SetBalance("soft", 500); });
+    Open("HeroNav");
+    Play("tap LevelUp\nwait 0.6\ntap LevelUp\nwait 0.6\nexpect UltimateCelebration\ntap Counters/Hard\nwait 1");
+    EXPECT_FALSE(Sees("UltimateCelebration"));
+    EXPECT_TRUE(CanTap("gems_450/Buy"));
 }
 
 TEST_F(MainMenuTest, BadgesFollowTheRegistriesAndWaitForTheirFeature) {
