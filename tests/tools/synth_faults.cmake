@@ -15,3 +15,6 @@ expect_fault([[{"layers": [{"wave": "sine", "notes": "H4"}]}]] "layers[0].notes:
 expect_fault([[{"layers": [{"wave": "sine", "notes": "A4", "attack": 0}]}]] "layers[0].attack:")
 expect_fault([[{"layers": [{"wave": "sine", "notes": "A4", "decai": 1}]}]] "layers[0].decai:")
 expect_fault([[{"loopBeats": 4, "layers": [{"wave": "sine", "notes": "A4 . .", "step": 1}]}]] "layers[0].notes: do not")
+# A lone blip in a long loop has peaks far above its average.
+expect_fault([[{"loudness": -10, "loopBeats": 8, "layers": [{"wave": "sine", "notes": "A4 . . . . . . .", "step": 1}]}]]
+    "loudness: -10 would clip; this sound takes at most")

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/core.h>
 
 namespace quenvald::synth {
 namespace {
@@ -74,22 +78,27 @@ void WrapAround(Samples& sound, std::size_t loopLength) {
 }
 
 void SetLoudness(Samples& sound, double decibels, std::size_t window) {
-    constexpr double Knee = 0.6;
+    // A little under full scale, like the game's limiter, so that the file plays as it was written.
     constexpr double Ceiling = 0.89;
 
     double energy = 0;
     double mostEnergy = 0;
+    double peak = 0;
     for (std::size_t i = 0; i < sound.size(); ++i) {
         energy += sound[i] * sound[i] - (i >= window ? sound[i - window] * sound[i - window] : 0);
         mostEnergy = std::max(mostEnergy, energy);
+        peak = std::max<double>(peak, std::abs(sound[i]));
     }
 
-    const double gain = std::pow(10, decibels / 20) / std::sqrt(mostEnergy / window);
-    for (float& sample : sound) {
-        double level = std::abs(sample * gain);
-        if (level > Knee) level = Knee + (Ceiling - Knee) * std::tanh((level - Knee) / (Ceiling - Knee));
-        sample = static_cast<float>(std::copysign(level, sample));
+    const double rms = std::sqrt(mostEnergy / window);
+    const double gain = std::pow(10, decibels / 20) / rms;
+    // Rounding the peaks off instead would distort them, and a loop's many peaks would buzz.
+    if (peak * gain > Ceiling) {
+        throw std::runtime_error(fmt::format("loudness: {} would clip; this sound takes at most {:.1f}", decibels,
+                                             20 * std::log10(Ceiling * rms / peak)));
     }
+    for (float& sample : sound)
+        sample = static_cast<float>(sample * gain);
 }
 
 void TrimTail(Samples& sound) {

@@ -18,7 +18,7 @@ public:
 
     // In decibels, while switched on.
     float fxVolume = 0;
-    float musicVolume = -17;
+    float musicVolume = -10;
 
     bool IsFxEnabled() const { return _isFxEnabled; }
     bool IsMusicEnabled() const { return _isMusicEnabled; }

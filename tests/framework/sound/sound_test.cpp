@@ -25,7 +25,7 @@ TEST_F(SoundTest, SwitchesReachTheMixerAndOtherGroupsAndSurviveARestart) {
     const SettingsGroup& behind = NewGroup(sound);
     const SettingsGroup& group = NewGroup(sound);
     Step();
-    EXPECT_EQ(Volume(AudioMixer::MusicVolume), -17);
+    EXPECT_EQ(Volume(AudioMixer::MusicVolume), sound.musicVolume);
     EXPECT_TRUE(group.fxToggle->IsOn() && group.musicToggle->IsOn() && group.vibrationToggle->IsOn());
 
     ASSERT_TRUE(Tap(group.musicToggle->Object()));
