@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -30,6 +32,21 @@ void Audit(Tester& /*tester*/, Words& /*words*/) {
     if (!faults.empty()) throw PlayError(fmt::to_string(fmt::join(faults, "\n")));
 }
 
+void ExpectSound(Tester& tester, Words& words) {
+    const std::string clip = words.Rest();
+    if (!tester.audio.tally.contains(clip)) throw PlayError(fmt::format("{} has not sounded", clip));
+}
+
+// Since the last time, or the start.
+void Sounds(Tester& tester, Words& /*words*/) {
+    std::vector<std::string> counts;
+    for (const auto& [path, times] : tester.audio.tally)
+        counts.push_back(fmt::format("\"{}\": {}", path, times));
+    fmt::print("{{{}}}\n", fmt::join(counts, ", "));
+    std::fflush(stdout);
+    tester.audio.tally.clear();
+}
+
 void Dump(Tester& tester, Words& /*words*/) {
     fmt::print("{}\n", tester.Dump());
     // Whoever drives the game through a pipe is waiting for this line.
@@ -52,6 +69,9 @@ std::vector<Command> CheckCommands() {
          [](Tester& tester, Words& words) { Expect(TheWorld().SceneName() == words.Word(), tester); }},
         {"await", "NAME", "waits up to 30 s until the object can be tapped and is not disabled", Await},
         {"audit", "", "fails on small targets, small or overflowing texts and raw text keys", Audit},
+        {"expect-sound", "NAME", "fails unless the sound, like ui/tap, began since the last sounds command",
+         ExpectSound},
+        {"sounds", "", "prints how often each sound began since the last time, as one line of JSON", Sounds},
         {"dump", "", "prints the scene, its texts and its targets as one line of JSON", Dump},
         {"paint", "", "draws the screen as a window would, and keeps nothing",
          [](Tester& tester, Words&) { tester.Paint().Capture(); }},

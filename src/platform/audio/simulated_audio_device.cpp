@@ -13,6 +13,7 @@ int SimulatedAudioDevice::TimesPlayed(AudioClip clip) const {
 void SimulatedAudioDevice::Play(int channel, const SoundFile& file, float gain, bool loop) {
     channels[channel] = {file.clip, channel, gain, loop};
     played.push_back(channels[channel]);
+    ++tally[file.clip.Path()];
     if (played.size() > RecordLength) played.pop_front();
 }
 

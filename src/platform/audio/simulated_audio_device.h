@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <deque>
+#include <map>
+#include <string>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_device.h"
@@ -23,6 +25,8 @@ public:
 
     // Oldest first, each as it began. Repeats that the mixer thinned out are not here.
     std::deque<Sound> played;
+    // How often each sound began, by its path, however long ago.
+    std::map<std::string, int> tally;
     // The last sound of each channel, until it is stopped, at its present gain.
     std::array<Sound, EffectChannels + 1> channels;
     bool musicPaused = false;
