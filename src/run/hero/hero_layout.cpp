@@ -60,7 +60,12 @@ void BindAnimation(Hero& hero, HeroAnimationController& animation) {
 void BindSounds(Hero& hero) {
     hero.onShoot.Subscribe(hero, [&hero] { PlaySound(hero.weaponData->weaponAnimData->attackSound); });
     BindFeedback(hero.onStartStage, "run/stage_start");
-    BindFeedback(hero.onHit, "hero/hurt", HapticPattern::HeavyImpact);
+    // A blow that kills is heard as the death alone. The two at once were the loudest moment of a run.
+    hero.onHit.Subscribe(hero, [&hero](int damage) {
+        if (damage >= hero.stats->hp) return;
+        TheAudioManager().Play("hero/hurt");
+        TheHapticsController().Vibrate(HapticPattern::HeavyImpact);
+    });
     BindFeedback(hero.onDeath, "hero/death", HapticPattern::Failure);
     BindFeedback(hero.onRevive, "hero/revive", HapticPattern::Success);
     BindFeedback(hero.onDodge, "hero/dodge", HapticPattern::SoftImpact);

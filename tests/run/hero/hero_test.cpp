@@ -195,6 +195,9 @@ TEST_F(HeroTest, HitsDodgesHealsAndDeathAreAnnouncedInOrder) {
     WaitOutCooldown();
     TheHero().Hit(2);
     EXPECT_EQ(Heard(), "hit dead killable damaged hp ");
+    Step();
+    EXPECT_EQ(audio.TimesPlayed("hero/hurt"), 2) << "the blow that kills is heard as the death alone";
+    EXPECT_EQ(audio.TimesPlayed("hero/death"), 1);
 }
 
 TEST_F(HeroTest, AnEnemyHurtsOnContact) {
