@@ -1,6 +1,7 @@
 #include "framework/views/global_view_layouts.h"
 
 #include "framework/localization/text_ids.h"
+#include "framework/sound/feedback.h"
 #include "framework/widgets/widget_layouts.h"
 #include "platform/kit/kit.h"
 
@@ -25,6 +26,8 @@ ErrorMessageController& BuildErrorPopUp(SceneObject& canvas) {
     view.button = &okay.button;
     view.buttonText = &okay.label;
     ComeToFrontOnShow(view);
+    // Something the player asked for has not happened.
+    BindFeedback(view.onShow, "ui/denied", HapticPattern::Warning);
     return view;
 }
 

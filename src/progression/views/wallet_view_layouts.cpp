@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/sound/feedback.h"
 #include "framework/widgets/widget_layouts.h"
 #include "platform/app/screen.h"
 #include "platform/audio/audio_source.h"
@@ -137,6 +138,7 @@ NotEnoughCurrencyController& BuildNotEnoughCurrencyPopUp(SceneObject& canvas, co
     view.purchaseButton =
         &AddPriceButton(popUp.body, "Purchase", kit::Tone::Gold, {OfferSize.x, kit::ButtonSize::Medium.y});
     view.storeButtonParent = &view.purchaseButton->Object();
+    BindFeedback(view.onShow, "ui/denied", HapticPattern::Warning);
     return view;
 }
 
