@@ -66,8 +66,12 @@ public:
     void TriggerEntered(Collider& other) override;
 
 private:
+    friend class BulletManager;
+
     // Most bullets keep their direction, and an arc tangent a frame for each would add up.
     Vec3 _orientedAlong{0};
+    // Its place in the manager's list of bullets in flight.
+    std::size_t _activeSlot = 0;
 };
 
 // Turns a bullet's switching on and off into two hooks for its template.

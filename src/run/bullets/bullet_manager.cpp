@@ -49,6 +49,7 @@ void BulletManager::Initialize(Hero& hero, const WeaponData& weaponData) {
 void BulletManager::SpawnBullet(Vec3 position, Vec3 direction, float scale, int attackPoint, SceneObject* spawnedFrom,
                                 int cascadeCount) {
     Bullet& bullet = *_bulletPool.value().GetObject();
+    bullet._activeSlot = _activeBullets.size();
     _activeBullets.push_back(&bullet);
     bullet.direction = direction;
     bullet.attackPoint = attackPoint;
@@ -65,7 +66,7 @@ void BulletManager::SpawnBullet(Vec3 position, Vec3 direction, float scale, int 
 
 void BulletManager::Reset() {
     for (Bullet* bullet : _activeBullets) {
-        Release(*bullet);
+        if (bullet) Release(*bullet);
     }
     _activeBullets.clear();
     if (_bulletMotion) _bulletMotion->Clear();
@@ -73,6 +74,7 @@ void BulletManager::Reset() {
 
 void BulletManager::Update() {
     if (_bulletMotion) _bulletMotion->Update();
+    CloseGaps();
 }
 
 void BulletManager::OnHitTarget(SceneObject& target, Bullet& bullet) {
@@ -84,8 +86,20 @@ void BulletManager::OnBulletImpact(Bullet& bullet) {
 }
 
 void BulletManager::OnMotionComplete(Bullet& bullet) {
-    _activeBullets.erase(std::ranges::find(_activeBullets, &bullet));
+    _activeBullets[bullet._activeSlot] = nullptr;
+    _hasGaps = true;
     Release(bullet);
+}
+
+void BulletManager::CloseGaps() {
+    if (!std::exchange(_hasGaps, false)) return;
+    std::size_t kept = 0;
+    for (Bullet* bullet : _activeBullets) {
+        if (!bullet) continue;
+        bullet->_activeSlot = kept;
+        _activeBullets[kept++] = bullet;
+    }
+    _activeBullets.resize(kept);
 }
 
 void BulletManager::Release(Bullet& bullet) {

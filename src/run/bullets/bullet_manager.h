@@ -37,7 +37,8 @@ public:
     // Recalls every bullet in flight.
     void Reset();
 
-    // In the order of their spawning, with those that a contact has hidden and whose motion has not yet ended.
+    // In the order of their spawning, with those that a contact has hidden and whose motion has not yet ended. While
+    // the motion moves them, a bullet whose flight has ended leaves a null in its place.
     const std::vector<Bullet*>& ActiveBullets() const { return _activeBullets; }
 
     void Update() override;
@@ -47,9 +48,13 @@ private:
     void OnBulletImpact(Bullet& bullet);
     void OnMotionComplete(Bullet& bullet);
     void Release(Bullet& bullet);
+    void CloseGaps();
 
     std::optional<ObjectPool<Bullet*>> _bulletPool;
+    // A bullet whose flight ends leaves a gap, which is closed once the motion has moved them all: taking each out on
+    // its own would move the rest of a long list every time.
     std::vector<Bullet*> _activeBullets;
+    bool _hasGaps = false;
     std::unique_ptr<BulletMotion> _bulletMotion;
     std::unique_ptr<BulletImpact> _bulletImpact;
 };

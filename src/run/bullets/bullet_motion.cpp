@@ -30,6 +30,7 @@ bool IsPastTopOrSides(Vec3 position, const GameData& gameData) {
 void ClassicBulletMotion::Update() {
     const float step = _motionData.velocity * GameTime::StepScale();
     for (std::size_t i = activeBullets.size(); i-- > 0;) {
+        if (!activeBullets[i]) continue;
         Bullet& bullet = *activeBullets[i];
         const Vec3 position = StepAhead(bullet, step);
         if (IsPastTopOrSides(position, gameData) || position.y < -gameData.stageHeight || !bullet.Active()) {
@@ -60,6 +61,7 @@ void BoomerangBulletMotion::MoveReturning(float step) {
 
 void BoomerangBulletMotion::MoveOutgoing(float step) {
     for (std::size_t i = activeBullets.size(); i-- > 0;) {
+        if (!activeBullets[i]) continue;
         Bullet& bullet = *activeBullets[i];
         if (bullet.isReturning || !IsPastTopOrSides(StepAhead(bullet, step), gameData)) continue;
         bullet.isReturning = true;
@@ -75,7 +77,7 @@ void PhysicsBulletMotion::OnCreateBullet(Bullet& bullet) {
 void PhysicsBulletMotion::Update() {
     const float weightedTime = GameTime::DeltaTime() * _motionData.mass;
     for (std::size_t i = activeBullets.size(); i-- > 0;) {
-        Move(*activeBullets[i], weightedTime);
+        if (activeBullets[i]) Move(*activeBullets[i], weightedTime);
     }
 }
 

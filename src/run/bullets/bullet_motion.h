@@ -10,7 +10,7 @@ namespace quenvald {
 class GameData;
 
 // Moves all of a weapon's bullets each frame and reports those whose flight is over. It walks the manager's own list,
-// from which the manager removes a bullet the moment that it is reported.
+// in which a bullet that it reports leaves a gap until the pass is over.
 class BulletMotion {
 public:
     BulletMotion(const std::vector<Bullet*>& bullets, const GameData& tuning)
