@@ -12,9 +12,9 @@ int SimulatedAudioDevice::TimesPlayed(AudioClip clip) const {
 
 void SimulatedAudioDevice::Play(int channel, const SoundFile& file, float gain, bool loop) {
     channels[channel] = {file.clip, channel, gain, loop};
+    if (played.size() == RecordLength) played.erase(played.begin(), played.begin() + RecordLength / 2);
     played.push_back(channels[channel]);
     ++tally[file.clip.Path()];
-    if (played.size() > RecordLength) played.pop_front();
 }
 
 }  // namespace quenvald

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstddef>
-#include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_device.h"
@@ -16,6 +16,8 @@ class SimulatedAudioDevice final : public AudioDevice {
 public:
     static constexpr std::size_t RecordLength = 1000;
 
+    SimulatedAudioDevice() { played.reserve(RecordLength); }
+
     struct Sound {
         AudioClip clip;
         int channel = 0;
@@ -23,8 +25,9 @@ public:
         bool loop = false;
     };
 
-    // Oldest first, each as it began. Repeats that the mixer thinned out are not here.
-    std::deque<Sound> played;
+    // Oldest first, each as it began, the last few hundred at least. Repeats that the mixer thinned out are not here.
+    // Once full, it forgets its older half, so that a long fight takes no memory for its sounds.
+    std::vector<Sound> played;
     // How often each sound began, by its path, however long ago.
     std::map<std::string, int> tally;
     // The last sound of each channel, until it is stopped, at its present gain.
