@@ -53,7 +53,7 @@ void BoomerangBulletMotion::MoveReturning(float step) {
         if (distance <= CatchDistance) {
             CompleteMotion(*std::exchange(bullet, nullptr));
         } else {
-            Place(*bullet, {Lerp(position, home, step / distance), 0});
+            Place(*bullet, {Lerp(position, home, std::min(step / distance, 1.0f)), 0});
         }
     }
     std::erase(_returningBullets, nullptr);
