@@ -4,6 +4,7 @@
 #include "framework/widgets/menu_button_controller.h"
 #include "framework/widgets/text_widgets.h"
 #include "framework/widgets/toggle_button_controller.h"
+#include "run/bullets/bullet_probe.h"
 #include "run/hud/life_controller.h"
 #include "run/hud/world_ui_element.h"
 #include "screens/gear_widgets/fusion_slot_controller.h"
