@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <string>
 
 #include <fmt/core.h>
 #include <malloc.h>
 
 #include "endure/ordeals.h"
+#include "platform/app/application.h"
+#include "platform/graphics/graphics.h"
 #include "playtest/bot/bot.h"
 #include "playtest/game_service.h"
 #include "playtest/players.h"
@@ -29,6 +32,25 @@ int HeapInKilobytes() {
 #endif
 }
 
+// What a display would hold for the atlas's pages.
+int TexturesInKilobytes() {
+    return static_cast<int>(App().graphics->atlas.Pages().ByteCount() / 1024);
+}
+
+// Draws every frame, as a host does, so that pictures are prewarmed at a real game's pace and not a few a run. A
+// display takes the atlas's new pixels into its textures in the frame that made them. Left to wait for one here, they
+// would count as heap that the game does not hold; the textures are counted by themselves.
+void DrawLikeAHost() {
+    App().Draw();
+    App().graphics->atlas.Pages().TakeUploads();
+}
+
+void CheckGrowth(const std::string& what, int early, int late) {
+    if ((late - early) * 100 > early * MostGrowthInPercent) {
+        throw PlayError(fmt::format("the {} grew from {} kB to {} kB", what, early, late));
+    }
+}
+
 // Fights for a while, gives up, and goes back to the menu through the end screen.
 void PlayRun(Trial& trial, int kind) {
     if (kind % 2 == 0) {
@@ -37,11 +59,9 @@ void PlayRun(Trial& trial, int kind) {
         EnterFloor(trial, Service<PlayerProfile>().LastEndlessFloorCompleted());
     }
     Autoplay(trial, {.seconds = SecondsOfFighting});
-    App().Draw();
     const BotReport end = Autoplay(trial, {.style = BotStyle::Idle});
     if (end.stop != BotReport::Stop::InMenu) throw PlayError("the run does not end: " + end.ToJson());
     trial.Wait(2);
-    App().Draw();
 }
 
 }  // namespace
@@ -51,20 +71,27 @@ Ordeal MemoryOrdeal(int runs) {
         // Files in memory would count as growth.
         trial.UseDataFolder(trial.folder);
         StartAs(trial, Player::Middling);
+        trial.afterEachFrame = DrawLikeAHost;
 
         // The later runs repeat the first few, so that they need no picture or sound that is not cached by then.
         const int firstFew = std::clamp(runs / 10, 2, 10);
-        int early = 0;
+        int earlyHeap = 0;
+        int earlyTextures = 0;
         for (int done = 0; done < runs;) {
             PlayRun(trial, done % firstFew);
-            if (++done == firstFew) early = HeapInKilobytes();
+            if (++done == firstFew) {
+                earlyHeap = HeapInKilobytes();
+                earlyTextures = TexturesInKilobytes();
+            }
         }
-        const int late = HeapInKilobytes();
-        trial.Count(fmt::format("kB of heap after {} runs", firstFew), early);
-        trial.Count(fmt::format("kB of heap after {} runs", runs), late);
-        if ((late - early) * 100 > early * MostGrowthInPercent) {
-            throw PlayError(fmt::format("the heap grew from {} kB to {} kB", early, late));
-        }
+        const int lateHeap = HeapInKilobytes();
+        const int lateTextures = TexturesInKilobytes();
+        trial.Count(fmt::format("kB of heap after {} runs", firstFew), earlyHeap);
+        trial.Count(fmt::format("kB of heap after {} runs", runs), lateHeap);
+        trial.Count(fmt::format("kB of textures after {} runs", firstFew), earlyTextures);
+        trial.Count(fmt::format("kB of textures after {} runs", runs), lateTextures);
+        CheckGrowth("heap", earlyHeap, lateHeap);
+        CheckGrowth("textures", earlyTextures, lateTextures);
     };
     return {run, 60 + runs * 30};
 }

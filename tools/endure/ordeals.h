@@ -12,7 +12,7 @@ Ordeal KillOrdeal(int kills);
 Ordeal DamagedSaveOrdeal();
 // A content file is damaged. The game must play with it, or refuse it with a message.
 Ordeal DamagedContentOrdeal();
-// The heap after all the runs must be within 5% of the heap after a tenth of them.
+// The heap and the textures after all the runs must each be within 5% of what they were after a tenth of them.
 Ordeal MemoryOrdeal(int runs);
 
 }  // namespace quenvald
