@@ -22,6 +22,8 @@ namespace {
 
 constexpr int MostGrowthInPercent = 5;
 constexpr float SecondsOfFighting = 20;
+// Drawing each frame would show little more, and make the ordeal several times slower.
+constexpr int FramesPerDrawing = 4;
 
 int HeapInKilobytes() {
 #ifdef __SANITIZE_ADDRESS__
@@ -37,9 +39,9 @@ int TexturesInKilobytes() {
     return static_cast<int>(App().graphics->atlas.Pages().ByteCount() / 1024);
 }
 
-// Draws every frame, as a host does, so that pictures are prewarmed at a real game's pace and not a few a run. A
-// display takes the atlas's new pixels into its textures in the frame that made them. Left to wait for one here, they
-// would count as heap that the game does not hold; the textures are counted by themselves.
+// Draws as a host does, only less often, so that the pictures of a fight are prewarmed in its first seconds, as in a
+// game, and not a few a run. A display takes the atlas's new pixels into its textures in the frame that made them. Left
+// to wait for one here, they would count as heap that the game does not hold; the textures are counted by themselves.
 void DrawLikeAHost() {
     App().Draw();
     App().graphics->atlas.Pages().TakeUploads();
@@ -71,7 +73,9 @@ Ordeal MemoryOrdeal(int runs) {
         // Files in memory would count as growth.
         trial.UseDataFolder(trial.folder);
         StartAs(trial, Player::Middling);
-        trial.afterEachFrame = DrawLikeAHost;
+        trial.afterEachFrame = [frame = 0]() mutable {
+            if (++frame % FramesPerDrawing == 0) DrawLikeAHost();
+        };
 
         // The later runs repeat the first few, so that they need no picture or sound that is not cached by then.
         const int firstFew = std::clamp(runs / 10, 2, 10);
