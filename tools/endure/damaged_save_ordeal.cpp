@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "endure/mutator.h"
 #include "endure/ordeals.h"
 #include "playtest/bot/bot.h"
@@ -44,7 +46,7 @@ void Damage(Trial& trial, const std::string& name, std::string& text) {
     Mutator mutator(trial.whim);
     text = mutator.Mutate(text, name == SaveFile ? MostValues : 2);
     for (const std::string& change : mutator.changes) {
-        trial.Note(name + ": " + change);
+        trial.Note(fmt::format("{}: {}", name, change));
     }
     trial.Count("damaged " + name);
 }

@@ -31,9 +31,9 @@ std::string WavBytes(const Samples& sound) {
     put(Uncompressed, 2);
     put(Channels, 2);
     put(SampleRate, 4);
-    put(SampleRate * BytesPerSample, 4);
+    put(std::uint64_t{SampleRate} * BytesPerSample, 4);
     put(BytesPerSample, 2);
-    put(BytesPerSample * 8, 2);
+    put(std::uint64_t{BytesPerSample} * 8, 2);
     bytes += "data";
     put(dataBytes, 4);
     for (const float sample : sound)

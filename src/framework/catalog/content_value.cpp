@@ -98,7 +98,9 @@ void ContentValue::ReadRecord(const std::function<void(RecordReader&)>& read, st
 }
 
 void ContentValue::CheckNotEmpty() const {
-    if (json.is_null() || json == "" || (json.is_array() && json.empty())) faults.Add("must not be missing or empty");
+    if (json.is_null() || (json.is_string() && json.get_ref<const std::string&>().empty()) ||
+        (json.is_array() && json.empty()))
+        faults.Add("must not be missing or empty");
 }
 
 void ContentValue::CheckTextKey(const std::string& key) const {

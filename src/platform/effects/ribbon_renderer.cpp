@@ -37,7 +37,7 @@ void RibbonRenderer::AddKnot(const CameraView& view, Vec3 point, float along) {
 }
 
 void RibbonRenderer::PaintKnots(DrawList& list, Ends ends) {
-    const auto normalAfter = [this](std::size_t knot) {
+    const auto normalAfter = [](std::size_t knot) {
         const Vec2 course = Normalized(_knots[knot + 1].position - _knots[knot].position);
         return Vec2(-course.y, course.x);
     };

@@ -21,14 +21,19 @@ struct Bitmap {
     Bitmap(int columns, int rows)
         : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {}
 
-    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
-    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    Pixel& At(int x, int y) { return pixels[Index(x, y)]; }
+    const Pixel& At(int x, int y) const { return pixels[Index(x, y)]; }
 
     int Pitch() const { return width * static_cast<int>(sizeof(Pixel)); }
 
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;
+
+private:
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    }
 };
 
 }  // namespace quenvald

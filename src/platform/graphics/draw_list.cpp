@@ -63,7 +63,7 @@ float AreaOf(const Rect& rect) {
 DrawList::PackedVertex Pack(const Vertex& corner, const AtlasRegion& region, Blend blend) {
     const float alpha = Clamp01(corner.color.a);
     const auto channel = [alpha](float value) {
-        return static_cast<std::uint8_t>(Clamp01(value) * alpha * 255 + 0.5f);
+        return static_cast<std::uint8_t>(Clamp01(value) * alpha * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
     };
     return {corner.position,
             region.UvAt({Clamp01(corner.uv.x), Clamp01(corner.uv.y)}),

@@ -22,6 +22,7 @@ public:
         std::uint32_t earlier = 0;
         std::uint32_t later = 0;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on defaulted comparisons
         auto operator<=>(const Pair&) const = default;
     };
 

@@ -53,7 +53,9 @@ void Grant(Atlas& atlas, const Wish& wish) {
 
 float RasterSize(float pixels, GlyphSizes sizes) {
     pixels = std::clamp(pixels, SmallestExactSize, LargestSize);
-    return sizes == GlyphSizes::Exact ? pixels : *std::ranges::lower_bound(SteppedSizes, pixels);
+    if (sizes == GlyphSizes::Exact) return pixels;
+    const float* step = std::ranges::lower_bound(SteppedSizes, pixels);
+    return step == std::end(SteppedSizes) ? LargestSize : *step;
 }
 
 const AtlasRegion& RegionOf(Atlas& atlas, const GlyphRaster& raster) {

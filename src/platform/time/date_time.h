@@ -36,6 +36,7 @@ struct TimeSpan {
 
     TimeSpan operator+(TimeSpan other) const;
     TimeSpan operator-(TimeSpan other) const;
+    // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on defaulted comparisons
     auto operator<=>(const TimeSpan&) const = default;
 };
 
@@ -86,6 +87,7 @@ public:
     DateTime operator+(TimeSpan span) const { return FromTicks((TimeSpan{_ticks} + span).ticks); }
     DateTime operator-(TimeSpan span) const { return FromTicks((TimeSpan{_ticks} - span).ticks); }
     TimeSpan operator-(DateTime other) const { return {_ticks - other._ticks}; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on defaulted comparisons
     auto operator<=>(const DateTime&) const = default;
 
 private:

@@ -16,6 +16,7 @@ int FrameClock::Advance(float elapsed) {
 
     // Rounding keeps the remainder near zero, so a little jitter in the frame time never drops or doubles a step.
     _unstepped += delta;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): it is above minus half a step, where this rounds halves up
     const int steps = static_cast<int>(_unstepped / FixedStep + 0.5f);
     _unstepped -= static_cast<float>(steps) * FixedStep;
     return steps;

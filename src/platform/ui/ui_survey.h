@@ -26,6 +26,7 @@ public:
         int layer = 0;
         std::size_t arrival = 0;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on defaulted comparisons
         auto operator<=>(const Turn&) const = default;
     };
 

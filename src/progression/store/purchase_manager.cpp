@@ -39,6 +39,7 @@ ProductPayoutInfoType ToInfoType(ProductPayoutType type) {
 
 std::vector<ProductPayoutInfo> ToInfos(const std::vector<ProductPayoutDescriptor>& payouts) {
     std::vector<ProductPayoutInfo> infos;
+    infos.reserve(payouts.size());
     for (const ProductPayoutDescriptor& payout : payouts) {
         infos.push_back({payout.data, payout.quantity, ToInfoType(payout.type)});
     }

@@ -41,7 +41,7 @@ private:
 
     int _frameCount = 0;
     float _totalDt = 0;
-    float _FPS = 0;
+    float _FPS = 0;  // NOLINT(bugprone-reserved-identifier,readability-identifier-naming)
     float _timeToFPSTrackingStart = 0;
     // By rising threshold.
     std::vector<std::pair<FPSDropThreshold, FPSDropTrackingState>> _fpsDropData;

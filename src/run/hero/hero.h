@@ -9,7 +9,7 @@ namespace quenvald {
 
 class BaseGameContext;
 class BulletManager;
-class DifficultyData;
+struct DifficultyData;
 class GameData;
 class HeroStats;
 class IUltimate;

@@ -58,8 +58,8 @@ void AddLock(EquipmentSlotController& view, SceneObject& face, const Localizatio
 EquipmentSlotController& AddSlot(SceneObject& outfit, const GearTypeData& type, int index,
                                  const LocalizationManager& localizer) {
     const kit::ButtonParts parts = kit::AddBareButton(outfit, "Slot_" + type.id, Vec2(SlotSize), "rarity/frame_empty");
-    const Vec2 place{index % 2 == 0 ? -FirstSlot.x : FirstSlot.x,
-                     FirstSlot.y - SlotPitch * static_cast<float>(index / 2)};
+    const int row = index / 2;
+    const Vec2 place{index % 2 == 0 ? -FirstSlot.x : FirstSlot.x, FirstSlot.y - SlotPitch * static_cast<float>(row)};
     parts.root.PlaceCentre(Anchor::Top, place, Vec2(SlotSize));
     kit::AddIcon(parts.content, "Type", kit::IconSize::Tile, type.icon).SetAlpha(FadedTypeIcon);
 
