@@ -29,12 +29,18 @@ struct NotingContext final : Context {
 
 using ContextTest = SceneTest;
 
-TEST_F(ContextTest, TheFirstSceneCreatesTheProjectAndWaitsForItOnce) {
+// A scene whose context waits for a project of this kind.
+template <class ProjectKind>
+void DefineWaitingScene() {
     TheWorld().DefineScene("Scene", [](SceneObject& root) {
         auto& context = root.AddChild("Context").Add<NotingContext>();
-        context.projectContextTemplate = {"Project", [](SceneObject& object) { object.Add<Project>(); }};
+        context.projectContextTemplate = {"Project", [](SceneObject& object) { object.Add<ProjectKind>(); }};
         context.waitForProjectInitialized = true;
     });
+}
+
+TEST_F(ContextTest, TheFirstSceneCreatesTheProjectAndWaitsForItOnce) {
+    DefineWaitingScene<Project>();
     LoadScene("Scene");
     Step();
     Project& project = *FindComponent<Project>();
@@ -48,11 +54,7 @@ TEST_F(ContextTest, TheFirstSceneCreatesTheProjectAndWaitsForItOnce) {
 }
 
 TEST_F(ContextTest, AReportFromInsideStartUpStartsTheSceneOnceStartUpHasReturned) {
-    TheWorld().DefineScene("Scene", [](SceneObject& root) {
-        auto& context = root.AddChild("Context").Add<NotingContext>();
-        context.projectContextTemplate = {"Project", [](SceneObject& object) { object.Add<HastyProject>(); }};
-        context.waitForProjectInitialized = true;
-    });
+    DefineWaitingScene<HastyProject>();
     LoadScene("Scene");
     Step();
     EXPECT_EQ(FindComponent<HastyProject>()->notes, "first ");
