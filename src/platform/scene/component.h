@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 #include "platform/core/handle.h"
 #include "platform/core/roster.h"
@@ -29,6 +30,16 @@ concept InheritsAnimate = std::same_as<decltype(&T::Animate), void (Component::*
 template <class T>
 concept InheritsLateUpdate = std::same_as<decltype(&T::LateUpdate), void (Component::*)()>;
 
+// Names the class of a component, so that finding one compares a pointer and not the names of types. Each class has a
+// variable of its own, which nothing reads; it is not constant, so that no two can be folded into one.
+using ComponentType = const void*;
+template <class T>
+inline char componentTypeTag = 0;
+template <class T>
+ComponentType ComponentTypeOf() {
+    return &componentTypeTag<T>;
+}
+
 // One piece of behaviour or appearance on a scene object, made by SceneObject::Add. Its constructor cannot reach the
 // object yet; set-up belongs in Created.
 class Component : public Trackable {
@@ -36,6 +47,11 @@ public:
     virtual ~Component() = default;
 
     SceneObject& Object() const { return *_object; }
+
+    // Whether this is exactly of a final class, without asking for the names of types.
+    template <class T>
+    requires std::is_final_v<T>
+    bool Is() const { return _type == ComponentTypeOf<T>(); }
 
     // A component runs while it is enabled and its object is active.
     void SetComponentEnabled(bool enabled);
@@ -97,6 +113,7 @@ private:
     void Retire();
 
     SceneObject* _object = nullptr;
+    ComponentType _type = nullptr;
     std::array<bool, PhaseCount> _phases{};
     std::array<Roster<Component>::Seat, PhaseCount> _phaseSeats;
     Roster<Component>::Seat _startSeat;

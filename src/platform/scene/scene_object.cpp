@@ -124,9 +124,10 @@ void SceneObject::ThrowMissing(const std::type_info& type) const {
     throw std::logic_error(fmt::format("{} has no component {}", Path(), type.name()));
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> owned, std::array<bool, PhaseCount> phases) {
+void SceneObject::Attach(std::unique_ptr<Component> owned, ComponentType type, std::array<bool, PhaseCount> phases) {
     Component& component = *_components.emplace_back(std::move(owned));
     component._object = this;
+    component._type = type;
     component._phases = phases;
 
     World& world = *App().world;

@@ -66,7 +66,7 @@ public:
     T& Add(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& component = *owned;
-        Attach(std::move(owned), Component::PhasesOf<T>());
+        Attach(std::move(owned), ComponentTypeOf<T>(), Component::PhasesOf<T>());
         return component;
     }
 
@@ -160,7 +160,7 @@ private:
     static T* As(Component& component) {
         if (component._removed) return nullptr;
         if constexpr (std::is_final_v<T>) {
-            return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+            return component.Is<T>() ? static_cast<T*>(&component) : nullptr;
         } else {
             return dynamic_cast<T*>(&component);
         }
@@ -177,7 +177,7 @@ private:
     }
 
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
-    void Attach(std::unique_ptr<Component> owned, std::array<bool, PhaseCount> phases);
+    void Attach(std::unique_ptr<Component> owned, ComponentType type, std::array<bool, PhaseCount> phases);
     void Adopt(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> LeaveParent();
     void RefreshActivity();

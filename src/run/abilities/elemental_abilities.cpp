@@ -24,7 +24,7 @@ template <class Effect>
 void ShowByChance(Bullet& bullet, float chance) {
     if (Random::Cosmetic().Value() >= chance) return;
     for (BulletEffect* effect : bullet.effects) {
-        if (typeid(*effect) == typeid(Effect)) effect->SetEnabled(true);
+        if (effect->Is<Effect>()) effect->SetEnabled(true);
     }
 }
 
