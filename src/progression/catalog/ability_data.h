@@ -9,6 +9,7 @@
 namespace quenvald {
 
 class BaseGameContext;
+class BulletAbilityBaseData;
 
 // Something that changes the hero or its bullets for the rest of a run. The record is shared by all runs, so whatever
 // an ability must remember lives in the run that it is handed.
@@ -29,6 +30,8 @@ public:
     // After each volley, for the type PlayerShoot.
     virtual void Activate(BaseGameContext& context) const { OnActivated(context); }
     virtual bool ReapplyAbilityOverride() const { return false; }
+    // Asked on every hit of every bullet, where a dynamic cast would compare the names of types.
+    virtual const BulletAbilityBaseData* AsBulletAbility() const { return nullptr; }
 
     void Read(RecordReader& in) override;
 

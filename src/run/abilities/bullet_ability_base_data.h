@@ -11,6 +11,8 @@ class SceneObject;
 // An ability of the type Bullet: it hears of every bullet that the hero spawns and of every enemy that one touches.
 class BulletAbilityBaseData : public AbilityData {
 public:
+    const BulletAbilityBaseData* AsBulletAbility() const final { return this; }
+
     void ApplyToBullet(Bullet& bullet) const { OnEffectApplied(bullet); }
     // Before the target takes the bullet's own damage.
     void UseAgainst(Hero& hero, SceneObject& target, Bullet& bullet) const { OnUseAgainst(hero, target, bullet); }

@@ -14,7 +14,7 @@ void ForEachBulletAbility(const HeroStats& stats, const char* wrongKindError, Ac
     for (std::size_t i = 0; i < stats.acquiredAbilities.Size(); ++i) {
         const AbilityData* ability = stats.acquiredAbilities.At(i).first;
         if (ability->type != AbilityData::AbilityType::Bullet) continue;
-        if (const auto* bulletAbility = dynamic_cast<const BulletAbilityBaseData*>(ability)) {
+        if (const auto* bulletAbility = ability->AsBulletAbility()) {
             act(*bulletAbility);
         } else {
             Log::Error("{}", wrongKindError);
