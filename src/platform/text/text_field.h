@@ -24,7 +24,8 @@ public:
     void SetFormatted(std::string_view pattern, const Args&... args) {
         SetFormattedList(pattern, std::array<FormatArgument, sizeof...(Args)>{FormatArgument(args)...});
     }
-    void SetNumber(int number) { SetFormatted("{0}", number); }
+    // As SetFormatted("{0}", number), for a number written on every hit, without reading a pattern.
+    void SetNumber(int number);
 
     std::string PlainText() const { return WithoutTags(Text()); }
     const Arrangement& Arranged() const { return Layout().Arrange(BoxSize()); }
