@@ -54,6 +54,11 @@ Playback AudioMixer::Play(const SoundRequest& request) {
     const Playback playback{++_lastId, request.loop ? Never : now + file->seconds};
     if (const std::optional<int> channel = ChannelFor(request)) {
         _voices[*channel] = {request, playback, now};
+        if (request.group == AudioGroup::Fx) {
+            const std::uint32_t clip = request.clip.Id().Index();
+            if (clip >= _lastChannelOf.size()) _lastChannelOf.resize(clip + 1, -1);
+            _lastChannelOf[clip] = *channel;
+        }
         _device.Play(*channel, *file, GainOf(request), request.loop);
     }
     return playback;
@@ -83,6 +88,8 @@ const SoundFile* AudioMixer::PickVariant(AudioClip clip) {
 std::optional<int> AudioMixer::ChannelFor(const SoundRequest& request) const {
     if (request.group == AudioGroup::Music) return AudioDevice::MusicChannel;
 
+    if (RepeatsTooSoon(request)) return std::nullopt;
+
     const auto endOf = [this](std::optional<int> channel) {
         return channel ? _voices[*channel].playback.endsAt : Never;
     };
@@ -99,6 +106,15 @@ std::optional<int> AudioMixer::ChannelFor(const SoundRequest& request) const {
         ++repeats;
     }
     return repeats < MostVoicesOfOneClip ? firstToEnd : firstRepeatToEnd;
+}
+
+// Only a shortcut for the search above: the latest voice of a clip is the one most likely to be too recent.
+bool AudioMixer::RepeatsTooSoon(const SoundRequest& request) const {
+    const std::uint32_t clip = request.clip.Id().Index();
+    if (request.loop || clip >= _lastChannelOf.size() || _lastChannelOf[clip] < 0) return false;
+    const Voice& voice = _voices[_lastChannelOf[clip]];
+    return voice.request.clip == request.clip && !IsOver(voice.playback) &&
+           _clock.unscaledTime - voice.startedAt < ShortestRepeat;
 }
 
 float AudioMixer::GainOf(const SoundRequest& request) const {

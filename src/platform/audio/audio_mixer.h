@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/audio/audio_device.h"
 #include "platform/audio/sound_bank.h"
@@ -64,6 +65,7 @@ private:
 
     const SoundFile* PickVariant(AudioClip clip);
     std::optional<int> ChannelFor(const SoundRequest& request) const;
+    bool RepeatsTooSoon(const SoundRequest& request) const;
     float GainOf(const SoundRequest& request) const;
     void StopChannel(int channel);
 
@@ -71,6 +73,8 @@ private:
     const FrameClock& _clock;
     SoundBank _bank;
     std::array<Voice, AudioDevice::EffectChannels + 1> _voices;
+    // By the clip's symbol: the channel where it began last. A burst asks this before it searches all channels.
+    std::vector<int> _lastChannelOf;
     float _fxDecibels = 0;
     float _musicDecibels = 0;
     std::uint64_t _lastId = 0;

@@ -22,6 +22,9 @@ constexpr int TurnsPerFlake = 3;
 constexpr float LoudestBounceSize = 90;
 
 const AudioClip HitSound = "weapon/hit";
+const AudioClip CriticalSound = "weapon/critical";
+const AudioClip FrostSound = "weapon/frost";
+const AudioClip LightningSound = "weapon/lightning";
 const AudioClip BounceSound = "enemy/bounce";
 
 EnemyEffects& Effects() {
@@ -42,7 +45,7 @@ void EnemyFeedback::OnHit() {
 
 void EnemyFeedback::OnCriticalHit() {
     Effects().Critical(Underside());
-    PlaySound("weapon/critical");
+    PlaySound(CriticalSound);
 }
 
 void EnemyFeedback::OnGrow() {
@@ -115,12 +118,12 @@ void EnemyFeedback::SetFrozen(bool frozen) {
     ice->SetActive(frozen);
     if (!frozen) return;
     Effects().Splinters(Centre(), 6, Ice);
-    PlaySound("weapon/frost");
+    PlaySound(FrostSound);
 }
 
 void EnemyFeedback::OnShocked() {
     Effects().Sparkle(Centre(), 3, Spark);
-    PlaySound("weapon/lightning");
+    PlaySound(LightningSound);
 }
 
 void EnemyFeedback::OnHighlight() {
