@@ -1,5 +1,7 @@
 #include "platform/physics/physics.h"
 
+#include <bit>
+
 #include "platform/app/application.h"
 #include "platform/scene/scene_object.h"
 
@@ -72,6 +74,12 @@ void Physics::FindContacts() {
         _finder.Add(collider.WorldShape(), collider.Layer());
         _sides.push_back({&collider, collider._activation});
     });
+
+    // A crowd has about as many contacts as colliders, and the list trades places with the previous one in every step.
+    // Room for twice as many in both, grown with the colliders, spares a fight the peaks that it meets later.
+    const std::size_t room = std::bit_ceil(2 * _sides.size());
+    if (room > _contacts.capacity()) _contacts.reserve(room);
+    if (room > _previous.capacity()) _previous.reserve(room);
 
     _contacts.clear();
     for (const auto& [earlier, later] : _finder.Find(_table)) {

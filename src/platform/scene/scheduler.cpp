@@ -10,8 +10,18 @@ namespace {
 
 // Thirty frames of 1/60 s must count as half a second, whichever way their sum was rounded.
 constexpr double TimeTolerance = 1e-5;
+// A heavy fight starts a few routines with every hit, and those that end keep their place until the end of the frame,
+// so a frame of a hundred enemies holds a few thousand. Room for them from the start means that the fight's busiest
+// frame, wherever it comes, allocates nothing.
+constexpr std::size_t UsualPeak = 4096;
 
 }  // namespace
+
+Scheduler::Scheduler(const FrameClock& clock) : _clock(clock) {
+    _entries.reserve(UsualPeak);
+    _spent.reserve(UsualPeak);
+    _dueAtFrameEnd.reserve(UsualPeak);
+}
 
 RoutineHandle Scheduler::Start(Routine routine, Component& owner, const std::uint32_t& epoch) {
     const std::uint64_t id = ++_lastId;

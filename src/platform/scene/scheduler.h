@@ -14,7 +14,7 @@ class FrameClock;
 // Keeps the waiting routines and delayed calls, and resumes them in the order in which they were started.
 class Scheduler final {
 public:
-    explicit Scheduler(const FrameClock& clock) : _clock(clock) {}
+    explicit Scheduler(const FrameClock& clock);
 
     // The routine is dropped when its owner dies or `epoch`, a counter inside the owner, changes.
     RoutineHandle Start(Routine routine, Component& owner, const std::uint32_t& epoch);
