@@ -1,5 +1,7 @@
 #include "framework/pools/scene_object_pool.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "platform/app/per_application.h"
@@ -46,7 +48,10 @@ void SceneObjectPool::GrowPool(int count) {
         SceneObject& instance = InstantiateInactive(_template, &*_parent);
         instance.name = fmt::format("{0}_{1}", _template.name, ++PerApplication<InstanceCounter>().id);
         _objects.emplace_back(instance);
+        ++_made;
     }
+    // Room for every copy ever made, so that putting one back never allocates.
+    if (_made > _objects.capacity()) _objects.reserve(std::max(_made, 2 * _objects.capacity()));
 }
 
 }  // namespace quenvald

@@ -27,6 +27,7 @@ private:
     Template _template;
     Handle<SceneObject> _parent;
     std::vector<Handle<SceneObject>> _objects;
+    std::size_t _made = 0;
 };
 
 }  // namespace quenvald
