@@ -9,10 +9,6 @@
 
 namespace quenvald {
 
-bool Graphics::Turn::operator<(const Turn& other) const {
-    return std::tie(layer, order, other.z, arrival) < std::tie(other.layer, other.order, z, other.arrival);
-}
-
 Graphics::Graphics(const std::filesystem::path& artFolder) : pictures(artFolder) {}
 
 void Graphics::BeginFrame(const Screen& screen) {

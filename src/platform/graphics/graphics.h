@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/roster.h"
@@ -48,7 +49,10 @@ private:
         std::size_t arrival;
         Renderer* renderer;
 
-        bool operator<(const Turn& other) const;
+        // Back to front within a layer and an order. Inline, as a frame's sort asks it some hundred thousand times.
+        bool operator<(const Turn& other) const {
+            return std::tie(layer, order, other.z, arrival) < std::tie(other.layer, other.order, z, other.arrival);
+        }
     };
 
     Roster<Camera> _cameras;
