@@ -1,5 +1,7 @@
 #include "platform/physics/overlap_finder.h"
 
+#include <algorithm>
+
 namespace quenvald {
 
 void OverlapFinder::Clear() {
@@ -30,8 +32,34 @@ std::span<const OverlapFinder::Pair> OverlapFinder::Find(const LayerTable& table
             SearchGrid(_layers[fileFirst ? b : a], a == b);
         }
     }
-    std::sort(_pairs.begin(), _pairs.end());
+    SortPairs();
     return _pairs;
+}
+
+// Pairs are filed by their earlier shape, as a counting sort does, and each shape's few partners are then put in order:
+// linear, where a sort of all the pairs is not, and the same order, since no two pairs are equal.
+void OverlapFinder::SortPairs() {
+    _starts.reserve(_shapes.capacity() + 1);
+    _starts.assign(_shapes.size() + 1, 0);
+    for (const Pair& pair : _pairs) {
+        ++_starts[pair.earlier + 1];
+    }
+    for (std::size_t shape = 1; shape < _starts.size(); ++shape) {
+        _starts[shape] += _starts[shape - 1];
+    }
+    // As much room as the pairs have, so that it grows only when they do.
+    _filed.reserve(_pairs.capacity());
+    _filed.resize(_pairs.size());
+    for (const Pair& pair : _pairs) {
+        _filed[_starts[pair.earlier]++] = pair;
+    }
+    // Each start has moved on to the next shape's.
+    for (std::size_t shape = 0, begin = 0; shape < _shapes.size(); begin = _starts[shape++]) {
+        const auto first = _filed.begin() + static_cast<std::ptrdiff_t>(begin);
+        std::sort(first, _filed.begin() + static_cast<std::ptrdiff_t>(_starts[shape]));
+    }
+    // Copied back rather than swapped, so that neither list meets a peak that the other has met already.
+    std::copy(_filed.begin(), _filed.end(), _pairs.begin());
 }
 
 void OverlapFinder::SearchGrid(std::span<const BoundsGrid::Item> seekers, bool areInGrid) {

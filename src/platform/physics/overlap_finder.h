@@ -34,11 +34,15 @@ public:
 
 private:
     void SearchGrid(std::span<const BoundsGrid::Item> seekers, bool areInGrid);
+    void SortPairs();
 
     std::vector<CollisionShape> _shapes;
     std::array<std::vector<BoundsGrid::Item>, LayerCount> _layers;
     BoundsGrid _grid;
     std::vector<Pair> _pairs;
+    // For sorting the pairs: where each shape's begin, and the pairs filed by shape.
+    std::vector<std::uint32_t> _starts;
+    std::vector<Pair> _filed;
 };
 
 }  // namespace quenvald
