@@ -58,11 +58,17 @@ void Scheduler::ResumeAtEndOfFrame() {
 }
 
 void Scheduler::Sweep() {
-    // They are freed only once the list is whole again, since their locals may start and stop others as they go.
+    // They are freed only once the list is whole again, since their locals may start and stop others as they go. One
+    // pass both sets them aside and closes the gaps, as a busy frame leaves thousands.
+    std::size_t kept = 0;
     for (Entry& entry : _entries) {
-        if (!entry.IsRunning()) _spent.push_back(std::move(entry.routine));
+        if (!entry.IsRunning()) {
+            _spent.push_back(std::move(entry.routine));
+        } else if (&entry != &_entries[kept++]) {
+            _entries[kept - 1] = std::move(entry);
+        }
     }
-    std::erase_if(_entries, [](const Entry& entry) { return !entry.IsRunning(); });
+    _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(kept), _entries.end());
     _spent.clear();
 }
 
