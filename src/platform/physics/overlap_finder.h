@@ -40,7 +40,7 @@ private:
     std::array<std::vector<BoundsGrid::Item>, LayerCount> _layers;
     BoundsGrid _grid;
     std::vector<Pair> _pairs;
-    // For sorting the pairs: where each shape's begin, and the pairs filed by shape.
+    // For sorting the pairs: where each shape's pairs begin, and the pairs filed by shape.
     std::vector<std::uint32_t> _starts;
     std::vector<Pair> _filed;
 };
