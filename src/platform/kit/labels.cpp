@@ -17,9 +17,7 @@ struct Captions {
 };
 
 Label& AddText(SceneObject& parent, std::string name, LabelStyle look, const std::string& key) {
-    TextStyle style{.size = look.size, .minSize = std::min(look.size, SmallestText), .alignment = look.alignment};
-    style.outline = look.outlined ? std::max(style.outline, ThinnestOutline / look.size) : 0;
-    auto& label = AddElement(parent, std::move(name)).Add<Label>("", style);
+    auto& label = AddElement(parent, std::move(name)).Add<Label>("", TextStyleOf(look));
     label.Transform().SetSize({DefaultWidth, std::round(look.size * BoxHeight)});
     label.color = look.color;
     SetCaption(label, key);
@@ -27,6 +25,12 @@ Label& AddText(SceneObject& parent, std::string name, LabelStyle look, const std
 }
 
 }  // namespace
+
+TextStyle TextStyleOf(LabelStyle look) {
+    TextStyle style{.size = look.size, .minSize = std::min(look.size, SmallestText), .alignment = look.alignment};
+    style.outline = look.outlined ? std::max(style.outline, ThinnestOutline / look.size) : 0;
+    return style;
+}
 
 Label& AddLabel(SceneObject& parent, std::string name, LabelStyle style, const std::string& key) {
     Label& label = AddText(parent, std::move(name), style, key);

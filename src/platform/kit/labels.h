@@ -36,6 +36,9 @@ inline constexpr LabelStyle Dark{28, Palette::Ink, TextAlignment::Centre, false}
 
 }  // namespace Style
 
+// What a label of this style draws with, for prewarming its glyphs.
+TextStyle TextStyleOf(LabelStyle look);
+
 // One line whose text a controller writes, shrunk where it is too long. It takes the width of a column, or what a row
 // of a set width has left. With a key it is a fixed caption.
 Label& AddLabel(SceneObject& parent, std::string name, LabelStyle style = Style::Body, const std::string& key = {});

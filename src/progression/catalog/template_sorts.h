@@ -16,6 +16,10 @@ class WeaponTemplateAsset : public TemplateAsset {};
 // Its colliders stop bullets and enemy projectiles.
 class LayoutTemplateAsset : public TemplateAsset {};
 // Plays once over the fight and removes itself.
-class BannerTemplateAsset : public TemplateAsset {};
+class BannerTemplateAsset : public TemplateAsset {
+public:
+    // Has what it shows rasterised ahead, since it comes up in the middle of a fight.
+    virtual void Prewarm() const {}
+};
 
 }  // namespace quenvald

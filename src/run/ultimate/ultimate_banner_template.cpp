@@ -1,10 +1,15 @@
 #include "run/ultimate/ultimate_banner_template.h"
 
 #include "framework/catalog/record_reader.h"
+#include "framework/context/service_locator.h"
+#include "framework/localization/localization_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/app/application.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/effects/ui_particles.h"
+#include "platform/graphics/graphics.h"
 #include "platform/kit/kit.h"
+#include "platform/text/glyph_cache.h"
 
 namespace quenvald {
 namespace {
@@ -12,6 +17,8 @@ namespace {
 constexpr Vec2 BandSize{900, 210};
 constexpr float BandTilt = 8;
 constexpr float EdgeThickness = 10;
+constexpr float RaysSize = 560;
+constexpr kit::LabelStyle TitleStyle = kit::Style::Display.Tinted(kit::Palette::Gold);
 
 const Animations& Sweep() {
     using Shape = AnimationClip::Shape;
@@ -55,6 +62,14 @@ void UltimateBannerTemplate::Read(RecordReader& in) {
     in.Field("color", color);
 }
 
+void UltimateBannerTemplate::Prewarm() const {
+    Atlas& atlas = App().graphics->atlas;
+    atlas.Prewarm("ui/rays", Vec2(RaysSize));
+    atlas.Prewarm(icon, Vec2(kit::IconSize::Huge));
+    const auto& localizer = *FindComponent<ServiceLocator>()->Resolve<LocalizationManager>();
+    PrewarmText(localizer.GetTranslation(title), kit::TextStyleOf(TitleStyle), GlyphSizes::Exact);
+}
+
 void UltimateBannerTemplate::Build(SceneObject& root) const {
     RectTransform& canvas = kit::AddCanvas(root, "UltimateBanner", kit::Layer::Screen);
     RectTransform& banner = AddElement(canvas, "Banner").Fill();
@@ -63,11 +78,9 @@ void UltimateBannerTemplate::Build(SceneObject& root) const {
 
     RectTransform& band = AddBand(banner, color);
     RectTransform& emblem = AddElement(band, "Icon").PlaceCentre(Anchor::Top, {0, 20}, Vec2(kit::IconSize::Huge));
-    kit::AddRays(emblem, "Rays", 560);
+    kit::AddRays(emblem, "Rays", RaysSize);
     kit::AddIcon(emblem, "Picture", kit::IconSize::Huge, icon);
-    kit::AddLabel(band, "Title", kit::Style::Display.Tinted(kit::Palette::Gold), title)
-        .Transform()
-        .PlaceCentre(Anchor::Bottom, {0, 58}, {640, 84});
+    kit::AddLabel(band, "Title", TitleStyle, title).Transform().PlaceCentre(Anchor::Bottom, {0, 58}, {640, 84});
 
     auto& animator = banner.Add<Animator>(Sweep());
     animator.unscaledTime = true;

@@ -17,6 +17,7 @@ public:
     Color color;
 
     void Read(RecordReader& in) override;
+    void Prewarm() const override;
 
 private:
     void Build(SceneObject& root) const override;
