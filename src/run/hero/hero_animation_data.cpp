@@ -1,6 +1,10 @@
 #include "run/hero/hero_animation_data.h"
 
+#include <algorithm>
+
 #include "framework/catalog/record_reader.h"
+#include "platform/app/application.h"
+#include "platform/graphics/graphics.h"
 #include "progression/catalog/weapon_data.h"
 #include "run/hero/hero_animation_controller.h"
 #include "run/hero/hero_model.h"
@@ -47,6 +51,14 @@ void WeaponModelTemplate::Build(SceneObject& root) const {
     const auto* model = root.FindInParents<HeroModel>();
     if (!model) throw std::logic_error("WeaponModelTemplate: a weapon needs a hero's hand");
     model->AddPicture(root, "Weapon", sprite, offset);
+
+    // A shot stretches it beyond the sizes that the hero's own pictures come in, and the hero sways a little on top.
+    constexpr float Sway = 1.1f;
+    const float stretch = std::max({1.0f, attackScale.x, attackScale.y}) * Sway;
+    const Vec2 largest = Pictures().Info(sprite).size * stretch;
+    for (const PictureVariant variant : {PictureVariant::Plain, PictureVariant::Silhouette, PictureVariant::Rim}) {
+        App().graphics->atlas.Prewarm(sprite, largest, variant);
+    }
 
     auto& punch = root.Add<WeaponScale>();
     punch.scale = {attackScale, 1};
