@@ -2,7 +2,9 @@
 
 #include "framework/sound/feedback.h"
 #include "platform/animation/animator.h"
+#include "platform/app/application.h"
 #include "platform/effects/particle_emitter.h"
+#include "platform/graphics/graphics.h"
 #include "platform/physics/rigid_body.h"
 #include "run/arena/layers.h"
 #include "run/drops/coin_drop.h"
@@ -53,12 +55,13 @@ void BuildLootDrop(SceneObject& root) {
     static const Animations animations = MakeLootAnimations();
 
     SceneObject& loot = root.AddChild("Loot");
-    AddPicture(loot, "Rays", "ui/rays", LootSize * 2.6f, SortingLayers::Effects).color = Gold;
+    auto& rays = AddPicture(loot, "Rays", "ui/rays", LootSize * 2.6f, SortingLayers::Effects);
+    rays.color = Gold;
     auto& drop = root.Add<EnemyDrop>();
     drop.spriteRendererGlow = &AddPicture(loot, "Glow", {}, LootSize, SortingLayers::Effects);
     drop.spriteRenderer = &AddPicture(loot, "Icon", {}, LootSize, SortingLayers::Effects);
     // Which icon it is cannot be known ahead, but one size will do for all of its swelling.
-    drop.spriteRenderer->rasterScale = drop.spriteRendererGlow->rasterScale = 1;
+    drop.spriteRenderer->rasterScale = drop.spriteRendererGlow->rasterScale = rays.rasterScale = 1;
 
     const ParticleSettings sparkles{.sprite = "fx/spark",
                                     .playOnEnable = true,
@@ -88,6 +91,10 @@ CoinDropSpawner& AddCoinDropSpawner(SceneObject& parent, AgentManager& agentMana
 const Template& LootDropTemplate() {
     static const Template recipe{"LootDrop", BuildLootDrop};
     return recipe;
+}
+
+void PrewarmLoot(Sprite icon) {
+    App().graphics->atlas.Prewarm(icon, Vec2(LootSize * CanvasUnitsPerWorldUnit));
 }
 
 }  // namespace quenvald

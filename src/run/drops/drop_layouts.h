@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/sprite.h"
 #include "platform/scene/world.h"
 
 namespace quenvald {
@@ -11,5 +12,7 @@ CoinDropSpawner& AddCoinDropSpawner(SceneObject& parent, AgentManager& agentMana
 
 // Has an EnemyDrop at its root. Placed where an enemy died, it pops up, shines, floats away and destroys itself.
 const Template& LootDropTemplate();
+// Has the picture of something that may drop rasterised ahead, at the size that the drop shows it.
+void PrewarmLoot(Sprite icon);
 
 }  // namespace quenvald

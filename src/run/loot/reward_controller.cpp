@@ -8,6 +8,7 @@
 #include "progression/rewards/reward_manager.h"
 #include "progression/wallet/player_registry.h"
 #include "run/context/game_context.h"
+#include "run/drops/drop_layouts.h"
 #include "run/drops/enemy_drop.h"
 #include "run/enemies/agent_manager.h"
 #include "run/loot/loot_item_controller.h"
@@ -38,6 +39,15 @@ void RewardController::Refresh() {
 void RewardController::OnChapterLoaded() {
     ForgetUnbanked();
     _chapter = &gameContext->CurrentChapter();
+    // What the drops show cannot be known before they are rolled, but what the chapter can drop can.
+    const bool complete = IsChapterComplete();
+    for (const StageData* stage : _chapter->stages) {
+        const LootTableData* table = (complete ? stage->secondaryLootTable : stage->primaryLootTable).lootTable;
+        if (!table) continue;
+        for (const LootTableItemData& item : table->items) {
+            PrewarmLoot(GetRewardIcon(item.lootData.lootType));
+        }
+    }
 }
 
 void RewardController::OnStageLoaded() {
