@@ -6,6 +6,9 @@
 // pause button takes taps: everywhere else the finger steers.
 namespace quenvald {
 
+// How far the stage's goal swells when the last enemy is in.
+inline constexpr float StageGoalPunch = 1.35f;
+
 class CurrencyTypeData;
 class Hero;
 class HeroStats;

@@ -1,6 +1,8 @@
 #include "framework/sound/feedback.h"
 #include "framework/widgets/generic_tweens.h"
 #include "framework/widgets/widget_layouts.h"
+#include "platform/app/application.h"
+#include "platform/graphics/graphics.h"
 #include "platform/kit/kit.h"
 #include "platform/kit/motion.h"
 #include "progression/catalog/currency_data.h"
@@ -73,7 +75,7 @@ StageInfoController& BuildStageBanner(SceneObject& hud, Spawner& spawner, GameMo
     // The goal beckons once the last enemy is in.
     const Label* goal = view.maxWaveText ? view.maxWaveText : view.nextStageNumberText;
     auto& beckon = goal->Object().Parent()->Add<GenericTweens>();
-    beckon.intensity = 0.35f;
+    beckon.intensity = StageGoalPunch - 1;
     spawner.onLastSpawn.Subscribe(beckon, &GenericTweens::TweenPunchScale);
     return view;
 }
@@ -93,6 +95,8 @@ void AddLootCounter(SoftCurrencyController& coinCounter, RewardController& rewar
     SceneObject& area = AddSafeArea(coinCounter.Object());
     const kit::Pill pill = kit::AddPill(area, "RunLoot", "chests/common", LootWidth);
     pill.root.PlaceCentre(Anchor::TopRight, {-12 - LootWidth / 2, -134}, pill.root.Size()).Add<kit::PopIn>();
+    // It comes up with the first find, in the middle of a fight.
+    App().graphics->atlas.Prewarm(pill.icon.sprite, pill.icon.Transform().Size());
 
     auto& counter = area.Add<LootCounter>();
     counter.rewardController = &rewards;

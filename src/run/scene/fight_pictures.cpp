@@ -1,5 +1,6 @@
 #include "run/scene/fight_pictures.h"
 
+#include <algorithm>
 #include <numbers>
 #include <string_view>
 
@@ -63,8 +64,10 @@ void Prewarm(const PictureGroup& group, const std::vector<Sprite>& pictures) {
     constexpr float Step = std::numbers::sqrt2_v<float>;
     for (const Sprite picture : pictures) {
         if (!picture.Path().starts_with(group.prefix) || picture.Path() == Dais) continue;
-        for (float share = group.smallest; share <= group.largest; share *= Step) {
-            App().graphics->atlas.Prewarm(picture, Pictures().Info(picture).size * share, group.variant);
+        for (float share = group.smallest;; share *= Step) {
+            const float shown = std::min(share, group.largest);
+            App().graphics->atlas.Prewarm(picture, Pictures().Info(picture).size * shown, group.variant);
+            if (shown == group.largest) break;
         }
     }
 }
@@ -91,9 +94,14 @@ void PrewarmFightPictures(GameMode mode) {
     PrewarmFightTexts();
 }
 
-void PrewarmCounters(const SceneObject& view) {
+void PrewarmCounters(const SceneObject& view, float largestScale) {
     for (const Label* label : view.FindAllInChildren<Label>()) {
         PrewarmText(Digits, label->style, GlyphSizes::Exact);
+        // A label blown up beyond a little takes the stepped sizes.
+        if (largestScale <= 1) continue;
+        TextStyle blownUp = label->style;
+        blownUp.size *= largestScale;
+        PrewarmText(Digits, blownUp, GlyphSizes::Stepped);
     }
 }
 

@@ -17,7 +17,9 @@
 #include "run/hero/hero.h"
 #include "run/hero/hero_layout.h"
 #include "run/hud/hp_bar_controller.h"
+#include "run/hud/hud_layouts.h"
 #include "run/hud/soft_currency_controller.h"
+#include "run/hud/stage_info_controller.h"
 #include "run/scene/fight_pictures.h"
 #include "run/time/slow_motion_controller.h"
 #include "run/ultimate/ultimate_button_layout.h"
@@ -114,6 +116,8 @@ void FinishRunScene(const RunScene& scene, const RunViews& views) {
     context.chapterCompleteController = views.chapterCompleteController;
     PrewarmCounters(views.hpBarController->Object());
     PrewarmCounters(views.softCurrencyController->Object());
+    // The goal's number is punched when the last enemy is in.
+    PrewarmCounters(views.stageInfoController->Object(), StageGoalPunch);
     AddUltimateButton(*views.hudArea, context);
 
     context.Object().Add<RunStarter>(context);
