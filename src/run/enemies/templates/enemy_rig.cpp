@@ -1,6 +1,8 @@
 #include "run/enemies/templates/enemy_rig.h"
 
+#include "platform/app/application.h"
 #include "platform/effects/line_renderer.h"
+#include "platform/graphics/graphics.h"
 #include "platform/graphics/material.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/text/world_label.h"
@@ -24,6 +26,10 @@ SceneObject& AddNode(SceneObject& parent, std::string name, Vec2 place = Vec2(0)
     node.SetLocalPosition(Vec3(place, 0));
     return node;
 }
+
+// Of the enemy's size, and in world units.
+constexpr Vec2 IceShare{1.05f, 0.56f};
+constexpr float DangerHeight = 260;
 
 SpriteRenderer& AddSprite(SceneObject& object, Sprite picture, int layer, int order = 0) {
     auto& sprite = object.Add<SpriteRenderer>(picture);
@@ -120,7 +126,7 @@ void AddGroundMarks(EnemyRig& rig, SceneObject& root, const EnemyTemplate& look)
     if (!look.isCrusher) return;
 
     auto& danger = AddSprite(AddNode(ground, enemy_node::Danger), "enemies/danger", SortingLayers::Warnings);
-    danger.size = Vec2(look.size, 260);
+    danger.size = Vec2(look.size, DangerHeight);
     danger.pivot = {0.5f, 0};
     danger.color = Transparent;
 }
@@ -154,6 +160,13 @@ std::string enemy_node::Joint(std::size_t index, bool isTwin) {
     return (isTwin ? "Twin" : "Part") + std::to_string(index);
 }
 
+void PrewarmRigMarks(const EnemyTemplate& look) {
+    Atlas& atlas = App().graphics->atlas;
+    atlas.Prewarm("enemies/ice", IceShare * look.size * CanvasUnitsPerWorldUnit);
+    if (look.isCrusher) atlas.Prewarm("enemies/danger", Vec2(look.size, DangerHeight) * CanvasUnitsPerWorldUnit);
+    if (look.muzzle) atlas.Prewarm("enemies/reticle");
+}
+
 EnemyRig BuildEnemyRig(SceneObject& root, const EnemyTemplate& look) {
     EnemyRig rig;
     SceneObject& core = AddModel(rig, root, look);
@@ -164,7 +177,7 @@ EnemyRig BuildEnemyRig(SceneObject& root, const EnemyTemplate& look) {
     AddSprite(*rig.lootHalo, "enemies/loot_halo", SortingLayers::Agents - 1).size = Vec2(look.size * 1.5f + 24);
 
     rig.ice = &AddNode(core, "Ice", {0, -look.size * 0.42f});
-    AddSprite(*rig.ice, "enemies/ice", SortingLayers::Agents, PaintOrder(look)).size = Vec2(1.05f, 0.56f) * look.size;
+    AddSprite(*rig.ice, "enemies/ice", SortingLayers::Agents, PaintOrder(look)).size = IceShare * look.size;
 
     rig.lightning =
         &root.Add<LineRenderer>(RibbonStyle{.width = 14, .color = Color::Rgb(0xfff56b, 0.3f), .softness = 1});

@@ -58,6 +58,8 @@ struct EnemyRig {
 };
 
 EnemyRig BuildEnemyRig(SceneObject& root, const EnemyTemplate& look);
+// Has the marks that come and go with play rasterised ahead: the ice of a frozen enemy, a crusher's warning, a reticle.
+void PrewarmRigMarks(const EnemyTemplate& look);
 
 // Whether a part flashes and glows with the body.
 bool TakesBodyColor(const EnemyPart& part);

@@ -49,6 +49,7 @@ void EnemyTemplate::PrewarmPictures() const {
         atlas.Prewarm(part.picture, largest);
         if (TakesBodyColor(part)) atlas.Prewarm(part.picture, largest, PictureVariant::Silhouette);
     }
+    PrewarmRigMarks(*this);
 }
 
 void EnemyTemplate::Read(RecordReader& in) {
