@@ -21,6 +21,10 @@ std::string UltimateData::Description(const LocalizationManager& localizer) cons
     return localizer.TranslateWithArgs(description, PrimaryStatLabel());
 }
 
+void UltimateData::Prewarm() const {
+    if (iconAnimationTemplate) iconAnimationTemplate->Prewarm();
+}
+
 void UltimateData::Read(RecordReader& in) {
     in.Field("title", title).Required().TextKey();
     in.Field("description", description).Required().TextKey();

@@ -50,6 +50,8 @@ public:
     // At the tap: the icon's animation and the slow motion. The hero spawns it after the delay.
     virtual void ActivateUltimateSequence() const = 0;
     virtual IUltimate& SpawnUltimate(Hero& hero) const = 0;
+    // Has what it shows rasterised ahead, since it comes up in the middle of a fight. This is its banner.
+    virtual void Prewarm() const;
 
     void Read(RecordReader& in) override;
 };

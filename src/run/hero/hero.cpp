@@ -9,7 +9,6 @@
 #include "progression/catalog/chapter_data.h"
 #include "progression/catalog/game_data.h"
 #include "progression/catalog/stage_data.h"
-#include "progression/catalog/template_sorts.h"
 #include "progression/catalog/ultimate_data.h"
 #include "progression/catalog/weapon_data.h"
 #include "run/arena/direction.h"
@@ -46,8 +45,7 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
 void Hero::Initialize(const WeaponData& weapon, const UltimateData* ultimate) {
     weaponData = &weapon;
     ultimateData = ultimate;
-    // Its banner comes up in the middle of a fight.
-    if (ultimate && ultimate->iconAnimationTemplate) ultimate->iconAnimationTemplate->Prewarm();
+    if (ultimate) ultimate->Prewarm();
 }
 
 void Hero::Reset() {

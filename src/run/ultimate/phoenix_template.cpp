@@ -2,8 +2,10 @@
 
 #include "framework/catalog/record_reader.h"
 #include "platform/animation/animator.h"
+#include "platform/app/application.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/effects/particle_emitter.h"
+#include "platform/graphics/graphics.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/physics/collider.h"
 #include "run/abilities/elemental_abilities.h"
@@ -156,6 +158,12 @@ void PhoenixTemplate::Build(SceneObject& root) const {
     blaze.sortingLayer = SortingLayers::Effects;
     phoenix.onBurn.Subscribe(blaze, [&blaze](Vec3 place) { blaze.BurstAt(place); });
     PlaySound("hero/phoenix");
+}
+
+void PhoenixTemplate::Prewarm() const {
+    for (const Sprite picture : {body, crest, wing, pinion, plume}) {
+        App().graphics->atlas.Prewarm(picture, Pictures().Info(picture).size * scale);
+    }
 }
 
 void PhoenixTemplate::AddBird(SceneObject& root) const {

@@ -24,6 +24,8 @@ public:
     const FlameAbilityData* flameData = nullptr;
 
     void Read(RecordReader& in) override;
+    // Its pictures at the size of this phoenix, which may be beyond the sizes that all phoenixes are prewarmed at.
+    void Prewarm() const;
 
 private:
     void Build(SceneObject& root) const override;

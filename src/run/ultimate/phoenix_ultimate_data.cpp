@@ -30,6 +30,11 @@ void PhoenixUltimateData::ActivateUltimateSequence() const {
     StartSlowMotion(slowMotionData);
 }
 
+void PhoenixUltimateData::Prewarm() const {
+    UltimateData::Prewarm();
+    phoenixTemplate->Prewarm();
+}
+
 IUltimate& PhoenixUltimateData::SpawnUltimate(Hero& hero) const {
     SceneObject& object = Instantiate(phoenixTemplate->Recipe());
     object.SetPosition(spawnOnPlayer ? hero.BulletSpawnPointPosition() : sceneCenter);

@@ -22,6 +22,7 @@ public:
     std::string PrimaryStatLabel() const override;
     void ActivateUltimateSequence() const override;
     IUltimate& SpawnUltimate(Hero& hero) const override;
+    void Prewarm() const override;
     void TriggerOnAgentHitSlowMotion() const;
 
     void Read(RecordReader& in) override;
