@@ -135,7 +135,10 @@ void AddShield(Hero& hero) {
 
     SceneObject& shield = hero.Object().AddChild("Shield");
     shield.SetLocalPosition(Chest);
-    shield.AddChild("Bubble").Add<SpriteRenderer>("hero/bubble").sortingLayer = SortingLayers::Effects;
+    auto& bubble = shield.AddChild("Bubble").Add<SpriteRenderer>("hero/bubble");
+    bubble.sortingLayer = SortingLayers::Effects;
+    // It comes up in the middle of a fight, and one size, which is prewarmed, will do for all of its swelling.
+    bubble.rasterScale = 1;
     auto& animator = shield.Add<Animator>(animations);
     hero.onInvulernabilityActivated.Subscribe(animator, [&animator] { animator.Play("Up"); });
     hero.onInvulernabilityDeactivated.Subscribe(animator, [&animator] {
