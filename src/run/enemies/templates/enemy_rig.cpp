@@ -5,6 +5,7 @@
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/material.h"
 #include "platform/graphics/sprite_renderer.h"
+#include "platform/text/glyph_cache.h"
 #include "platform/text/world_label.h"
 #include "run/arena/layers.h"
 #include "run/enemies/presentation/hp_bar_renderer.h"
@@ -30,6 +31,7 @@ SceneObject& AddNode(SceneObject& parent, std::string name, Vec2 place = Vec2(0)
 // Of the enemy's size, and in world units.
 constexpr Vec2 IceShare{1.05f, 0.56f};
 constexpr float DangerHeight = 260;
+const TextStyle HpTextStyle{.size = 12, .outline = 0.13f};
 
 SpriteRenderer& AddSprite(SceneObject& object, Sprite picture, int layer, int order = 0) {
     auto& sprite = object.Add<SpriteRenderer>(picture);
@@ -138,7 +140,7 @@ void AddHpBar(EnemyRig& rig, SceneObject& root, const EnemyTemplate& look) {
     rig.hpBar->sortingLayer = SortingLayers::AgentLabels;
 
     const Vec2 textPlace(0, look.isBoss ? 0 : 7);
-    rig.hpText = &AddNode(bar, "HpText", textPlace).Add<WorldLabel>("", TextStyle{.size = 12, .outline = 0.13f});
+    rig.hpText = &AddNode(bar, "HpText", textPlace).Add<WorldLabel>("", HpTextStyle);
     rig.hpText->sortingLayer = SortingLayers::AgentLabels;
     rig.hpText->sortingOrder = 1;
 }
@@ -165,6 +167,12 @@ void PrewarmRigMarks(const EnemyTemplate& look) {
     atlas.Prewarm("enemies/ice", IceShare * look.size * CanvasUnitsPerWorldUnit);
     if (look.isCrusher) atlas.Prewarm("enemies/danger", Vec2(look.size, DangerHeight) * CanvasUnitsPerWorldUnit);
     if (look.muzzle) atlas.Prewarm("enemies/reticle");
+    // The hit points of one that grows grow with it, beyond the sizes that all enemies' are prewarmed at.
+    if (look.growth > 1) {
+        TextStyle grown = HpTextStyle;
+        grown.size *= CanvasUnitsPerWorldUnit * look.growth;
+        PrewarmText("-,0123456789", grown, GlyphSizes::Stepped);
+    }
 }
 
 EnemyRig BuildEnemyRig(SceneObject& root, const EnemyTemplate& look) {
