@@ -76,6 +76,8 @@ ParticleSettings Stars(int count, Color color) {
 void AddGroundEffects(Hero& hero, HeroAnimationController& animation) {
     auto& shadow = hero.Object().AddChild("Shadow").Add<SpriteRenderer>("fx/dot");
     shadow.size = {44, 9};
+    // A soft dot: the hero's growing calls for no finer one.
+    shadow.rasterScale = 1;
     shadow.color = TextInk.WithAlpha(0.28f);
     shadow.sortingLayer = SortingLayers::Shadows;
 
