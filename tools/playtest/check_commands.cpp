@@ -8,6 +8,7 @@
 #include "platform/scene/world.h"
 #include "playtest/audit.h"
 #include "playtest/commands.h"
+#include "playtest/hero_sheet.h"
 
 namespace quenvald {
 namespace {
@@ -47,6 +48,19 @@ void Sounds(Tester& tester, Words& /*words*/) {
     tester.audio.tally.clear();
 }
 
+// Outlives restarts, so that a resumed run can be held against the one that was closed.
+std::string& RememberedSheet() {
+    static std::string sheet;
+    return sheet;
+}
+
+void ExpectSameSheet(Tester& /*tester*/, Words& /*words*/) {
+    const std::string sheet = HeroSheet();
+    if (sheet != RememberedSheet()) {
+        throw PlayError(fmt::format("the hero was\n    {}\nand is\n    {}", RememberedSheet(), sheet));
+    }
+}
+
 void Dump(Tester& tester, Words& /*words*/) {
     fmt::print("{}\n", tester.Dump());
     // Whoever drives the game through a pipe is waiting for this line.
@@ -68,6 +82,10 @@ std::vector<Command> CheckCommands() {
         {"expect-scene", "NAME", "fails unless this scene is loaded",
          [](Tester& tester, Words& words) { Expect(TheWorld().SceneName() == words.Word(), tester); }},
         {"await", "NAME", "waits up to 30 s until the object can be tapped and is not disabled", Await},
+        {"remember-sheet", "", "notes the hero's stat sheet, abilities, bank and stage in the run that is on",
+         [](Tester& /*tester*/, Words& /*words*/) { RememberedSheet() = HeroSheet(); }},
+        {"expect-same-sheet", "", "fails unless the run that is on has the sheet that remember-sheet noted",
+         ExpectSameSheet},
         {"audit", "", "fails on small targets, small or overflowing texts and raw text keys", Audit},
         {"expect-sound", "NAME", "fails unless the sound, like ui/tap, began since the last sounds command",
          ExpectSound},

@@ -4,6 +4,7 @@
 
 #include "platform/graphics/camera.h"
 #include "platform/time/time.h"
+#include "playtest/hero_sheet.h"
 #include "progression/catalog/chapter_data.h"
 #include "progression/catalog/game_data.h"
 #include "progression/catalog/stage_data.h"
@@ -48,23 +49,7 @@ protected:
         EnterScene(SceneNames::Campaign);
     }
 
-    static std::string Sheet() {
-        const HeroStats& s = Stats();
-        std::string text = fmt::format(
-            "stage {} hp {}/{}/{} attack {}/{} speed {:.3f} bullets {} defense {:.3f} crit {:.3f} {:.3f} dodge {:.3f} "
-            "pierce {} coins {} x{:.3f} revives {} pool {} seconds {} size {:.2f} objects {}",
-            s.stageIndex, s.hp, s.maxHp, s.baseHp, s.attackPower, s.baseAttackPower, s.attackSpeed, s.bulletCount,
-            s.defense, s.criticalHitChance, s.criticalHitDamage, s.dodgeChance, s.hasPierce, s.softCurrency,
-            s.softCurrencyMultiplier, s.reviveCount, s.currentAbilityPoolIndex, s.sessionTime,
-            TheHero().Object().LocalScale().x, TheHero().Object().ChildCount());
-        for (const auto& [ability, count] : s.acquiredAbilities) {
-            text += fmt::format(" {} x{}", ability->id, count);
-        }
-        for (const RewardInfo& reward : s.rewards) {
-            text += fmt::format(" {} x{}", reward.rewardId, reward.quantity);
-        }
-        return text;
-    }
+    static std::string Sheet() { return HeroSheet(); }
 
     static int StageCount() { return static_cast<int>(Campaign().GetStageList().size()); }
     static PayToReviveController& ReviveScreen() { return *Campaign().payToReviveController; }
