@@ -16,6 +16,7 @@ inline constexpr char CompleteChapterToUnlock[] = "SCRIPT_Complete_Chapter_To_Un
 inline constexpr char CompleteDifficultyToUnlock[] = "SCRIPT_Complete_Difficulty_To_Unlock";
 inline constexpr char TopStage[] = "SCRIPT_Top_stage_out_of";
 inline constexpr char TowerNumber[] = "UI_Tower_Number";
+inline constexpr char GearSlotLocked[] = "UI_Gear_Slot_Locked";
 inline constexpr char RequiredCurrency[] = "UI_Not_Enough_Currency_Required_Amount";
 inline constexpr char ConvertibleInstruction[] = "UI_Not_Enough_Currency_Exchange_Amount";
 inline constexpr char InconvertibleInstruction[] = "UI_Not_Enough_Currency_View_Shop";

@@ -45,13 +45,16 @@ GearProgressBar& AddCopiesBar(SceneObject& frame, float frameSize) {
     return bar;
 }
 
+// The faded type icon still shows which slot it is, over a padlock as on a locked talent; what opens it stands where
+// the gear's title would.
 void AddLock(EquipmentSlotController& view, SceneObject& face, const LocalizationManager& localizer) {
     RectTransform& panel = AddElement(face, "Lock").Fill();
-    panel.Add<Image>(Sprite("rarity/frame_empty"));
-    kit::AddIcon(panel, "Padlock", kit::IconSize::Medium, "icons/lock").Transform().SetAnchoredPosition({0, 16});
-    view.lockedText = &kit::AddLabel(panel, "Tower", kit::Style::Small);
-    view.lockedText->Transform().DockBottom(34, {.bottom = 18});
-    view.lockedText->SetText(localizer.GetTranslation(TextIDs::TowerNumber));
+    kit::AddIcon(panel, "Padlock", kit::IconSize::Small, "icons/lock")
+        .Transform()
+        .Place(Anchor::Bottom, {0, 14}, Vec2(kit::IconSize::Small));
+    view.lockedText = &kit::AddLabel(panel, "Requirement", kit::Style::Note);
+    view.lockedText->Transform().Place(Anchor::Bottom, {0, -SlotTitleSize.y - 13}, SlotTitleSize);
+    view.lockedText->SetText(localizer.GetTranslation(TextIDs::GearSlotLocked));
     view.lockedPanel = &panel.Object();
 }
 

@@ -62,6 +62,7 @@ TEST_F(GearScreensTest, TheGridListsSpareGearBestFirstAndFiltersIt) {
 TEST_F(GearScreensTest, TheFirstBowCanBeTakenOffAndPutBackBeforeWeaponsDrop) {
     OpenWith(0);
     EXPECT_TRUE(Sees("Slot_ring//Lock"));
+    EXPECT_TRUE(Reads("Clear Tower 1")) << "a locked slot says what opens it";
     OpenDetails("Slot_wpn");
     Tap("Remove");
     Wait(2);
