@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/kit/labels.h"
+#include "platform/text/format.h"
 #include "platform/text/label.h"
 #include "platform/ui/image.h"
 #include "progression/catalog/currency_data.h"
@@ -12,6 +14,9 @@
 
 namespace quenvald {
 namespace {
+
+// Thousands grouped, as on the wallet.
+constexpr char Amount[] = "{0:N0}";
 
 bool IsRandom(const LootTableData& table) {
     return std::ranges::any_of(table.items, [&](const LootTableItemData& item) {
@@ -44,11 +49,16 @@ void TooltipRewardController::SetIconWithRarity(Sprite rarity, Sprite icon) {
 }
 
 void TooltipRewardController::SetQuantity(int quantity) {
-    quantityText->SetFormatted(QuantityLabel(), quantity);
+    quantityText->SetFormatted(QuantityLabel(), Format(Amount, quantity));
 }
 
 void TooltipRewardController::SetQuantity(int min, int max) {
-    quantityText->SetFormatted(QuantityLabel(), Format(MinMaxLabel, min, max));
+    quantityText->SetFormatted(QuantityLabel(), Format(MinMaxLabel, Format(Amount, min), Format(Amount, max)));
+}
+
+void TooltipRewardController::SetCaption(const std::string& key) {
+    QuantityLabel();
+    kit::SetCaption(*quantityText, key);
 }
 
 const std::string& TooltipRewardController::QuantityLabel() {
@@ -93,7 +103,9 @@ auto BundleTooltipController::Describe(const DataAsset* item, int quantity, bool
     if (const auto* currency = dynamic_cast<const CurrencyTypeData*>(item)) info.Icon = currency->icon;
     if (const auto* gear = dynamic_cast<const GearData*>(item)) {
         info.Icon = gear->icon;
-        info.RarityIcon = _gearRegistry->GetRarity(*gear).gearFrame;
+        const RarityData& rarity = _gearRegistry->GetRarity(*gear);
+        info.RarityIcon = rarity.gearFrame;
+        info.RarityTitle = &rarity.title;
     }
     return info;
 }
@@ -135,6 +147,8 @@ void BundleTooltipController::ShowRow(const RewardIconInfo& info) {
     } else {
         row.SetQuantity(info.Min, info.Max);
     }
+    // One piece of gear of unknown kind reads as its rarity's name.
+    if (info.RarityTitle && info.Max == 1) row.SetCaption(*info.RarityTitle);
     _activeItems.push_back(&row);
 }
 

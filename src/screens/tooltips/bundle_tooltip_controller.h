@@ -35,6 +35,8 @@ public:
     void SetIconWithRarity(Sprite rarity, Sprite icon);
     void SetQuantity(int quantity);
     void SetQuantity(int min, int max);
+    // In place of the quantity: a question mark in a frame says nothing by itself.
+    void SetCaption(const std::string& key);
     void HideAll();
 
 private:
@@ -65,6 +67,8 @@ private:
         int Max = 0;
         bool IsGuaranteed = false;
         Sprite RarityIcon;
+        // Names the rarity of a gear row.
+        const std::string* RarityTitle = nullptr;
     };
 
     RewardIconInfo Describe(const DataAsset* item, int quantity, bool isGuaranteed) const;

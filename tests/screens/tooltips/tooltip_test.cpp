@@ -59,14 +59,14 @@ TEST_F(TooltipTest, ABundleIsListedAsWhatIsCertainAndWhatMayDrop) {
                    {1, {Catalog().GetCurrencyTypeDataById("hard"), 5}},
                    {1, {Catalog().GetGearById("ruby_ring_1"), 2}}};
     BundleData bundle;
-    bundle.payouts = {{.bundlePayoutType = BundlePayoutType::Resource, .data = coins, .quantity = 100},
+    bundle.payouts = {{.bundlePayoutType = BundlePayoutType::Resource, .data = coins, .quantity = 1000},
                       {.data = &purse},
                       {.data = &mixed}};
 
     // In a corner, where the bubble has to give way.
     view.Show(bundle, Target("SettingsButton"));
     Play("wait 0.1\naudit");
-    EXPECT_EQ(Quantities(*view.containContent), "10 - 100;");
+    EXPECT_EQ(Quantities(*view.containContent), "10 - 1,000;");
     EXPECT_EQ(Quantities(*view.chanceContent), "?1 - 2;5;");
     const Rect bubble = view.tooltip->Transform().WorldRect();
     EXPECT_GE(bubble.min.x, 0);
@@ -77,6 +77,13 @@ TEST_F(TooltipTest, ABundleIsListedAsWhatIsCertainAndWhatMayDrop) {
     Play("wait 0.1\nexpect ContainHeader\nexpect-no ChanceHeader");
     EXPECT_EQ(Quantities(*view.containContent), "10 - 50;");
     EXPECT_EQ(FindComponents<TooltipRewardController>().size(), 3U);
+
+    // A single piece of gear says its rarity, not a bare "1".
+    LootTableData fine;
+    fine.items = {{1, {Catalog().GetGearById("cloak_armor_2"), 1}}, {1, {Catalog().GetGearById("ruby_ring_2"), 1}}};
+    bundle.payouts = {{.data = &fine}};
+    view.Show(bundle, Target("Play"));
+    EXPECT_EQ(Quantities(*view.chanceContent), "?Fine;");
 }
 
 }  // namespace
