@@ -29,7 +29,10 @@ constexpr std::array<GalleryPage, 4> Pages{{
 void AddWallet(SceneObject& canvas) {
     RectTransform& wallet = AddElement(canvas, "Wallet").DockTop(HeaderHeight);
     wallet.Add<RowLayout>(kit::Gap::Medium);
-    kit::AddPill(wallet, "Energy", "currency/energy", 200).label.SetText("35/40");
+    // Energy, like the menu's, can be tapped for a refill.
+    const kit::Counter energy = kit::AddCounter(wallet, "Energy", "currency/energy");
+    energy.label.SetText("35/40");
+    energy.button.onClick.Subscribe(energy.label, [&label = energy.label] { label.SetText("40/40"); });
     for (const auto& [name, icon] : {std::pair("Coins", "currency/soft"), std::pair("Gems", "currency/hard")}) {
         const kit::Counter counter = kit::AddCounter(wallet, name, icon);
         counter.label.SetNumber(120);
