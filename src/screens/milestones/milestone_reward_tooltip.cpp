@@ -1,5 +1,6 @@
 #include "screens/milestones/milestone_reward_tooltip.h"
 
+#include "platform/text/format.h"
 #include "platform/text/label.h"
 #include "platform/ui/image.h"
 #include "progression/catalog/loot_data.h"
@@ -12,7 +13,7 @@ namespace {
 void Describe(const LootTableData& table, const MilestoneRewardTooltip::TooltipElement& element) {
     const LootData* only = table.items.size() == 1 ? &table.items.front().lootData : nullptr;
     element.image->sprite = only ? GetRewardIcon(only->lootType) : table.icon;
-    element.text->SetText(only && IsRewardItem(only->lootType) ? "x " + std::to_string(only->quantity) : "");
+    element.text->SetText(only && IsRewardItem(only->lootType) ? "x " + Format("{0:N0}", only->quantity) : "");
 }
 
 }  // namespace
