@@ -49,16 +49,24 @@ void TooltipRewardController::SetIconWithRarity(Sprite rarity, Sprite icon) {
 }
 
 void TooltipRewardController::SetQuantity(int quantity) {
+    ShowQuantity(true);
     quantityText->SetFormatted(QuantityLabel(), Format(Amount, quantity));
 }
 
 void TooltipRewardController::SetQuantity(int min, int max) {
+    ShowQuantity(true);
     quantityText->SetFormatted(QuantityLabel(), Format(MinMaxLabel, Format(Amount, min), Format(Amount, max)));
 }
 
 void TooltipRewardController::SetCaption(const std::string& key) {
-    QuantityLabel();
-    kit::SetCaption(*quantityText, key);
+    ShowQuantity(false);
+    kit::SetCaption(*rarityText, key);
+}
+
+// A row is pooled, and may be a piece of gear one time and coins the next.
+void TooltipRewardController::ShowQuantity(bool shown) {
+    quantityText->Object().SetActive(shown);
+    rarityText->Object().SetActive(!shown);
 }
 
 const std::string& TooltipRewardController::QuantityLabel() {

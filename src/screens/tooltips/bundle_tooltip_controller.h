@@ -29,18 +29,21 @@ public:
     SceneObject* questionMark = nullptr;
     // Its first text is the format of the quantity.
     Label* quantityText = nullptr;
+    // Stands in the quantity's place for a piece of gear whose kind is not told.
+    Label* rarityText = nullptr;
 
     void SetIcon(Sprite icon);
     // Without an icon the frame holds a question mark.
     void SetIconWithRarity(Sprite rarity, Sprite icon);
     void SetQuantity(int quantity);
     void SetQuantity(int min, int max);
-    // In place of the quantity: a question mark in a frame says nothing by itself.
+    // In place of the quantity, a text of that key: a question mark in a frame says nothing by itself.
     void SetCaption(const std::string& key);
     void HideAll();
 
 private:
     const std::string& QuantityLabel();
+    void ShowQuantity(bool shown);
 
     std::optional<std::string> _quantityLabel;
 };

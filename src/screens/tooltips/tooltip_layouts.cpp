@@ -37,6 +37,9 @@ void BuildReward(SceneObject& root) {
     row.quantityText = &kit::AddLabel(root, "Quantity", kit::Style::Dark.Sized(24));
     row.quantityText->Transform().DockBottom(RewardSize.y - RewardTileSize);
     row.quantityText->SetText("{0}");
+    row.rarityText = &kit::AddLabel(root, "Rarity", kit::Style::Dark.Sized(24));
+    row.rarityText->Transform().DockBottom(RewardSize.y - RewardTileSize);
+    row.rarityText->Object().SetActive(false);
 }
 
 SceneObject& AddRewardGrid(SceneObject& bubble, std::string name) {

@@ -21,7 +21,8 @@ protected:
     static std::string Quantities(const SceneObject& content) {
         std::string quantities;
         for (const auto* row : content.FindAllInChildren<TooltipRewardController>()) {
-            quantities += (row->questionMark->IsActiveSelf() ? "?" : "") + row->quantityText->Text() + ";";
+            const Label* text = row->rarityText->Object().IsActiveSelf() ? row->rarityText : row->quantityText;
+            quantities += (row->questionMark->IsActiveSelf() ? "?" : "") + text->Text() + ";";
         }
         return quantities;
     }
@@ -84,6 +85,9 @@ TEST_F(TooltipTest, ABundleIsListedAsWhatIsCertainAndWhatMayDrop) {
     bundle.payouts = {{.data = &fine}};
     view.Show(bundle, Target("Play"));
     EXPECT_EQ(Quantities(*view.chanceContent), "?Fine;");
+    bundle.payouts = {{.data = &purse}};
+    view.Show(bundle, Target("Play"));
+    EXPECT_EQ(Quantities(*view.containContent), "10 - 50;") << "a row that named a rarity counts coins again";
 }
 
 }  // namespace
