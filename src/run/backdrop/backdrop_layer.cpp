@@ -5,6 +5,7 @@
 #include "platform/app/application.h"
 #include "platform/app/screen.h"
 #include "platform/graphics/atlas.h"
+#include "platform/graphics/graphics.h"
 #include "platform/graphics/picture_library.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/scene/scene_object.h"
@@ -29,6 +30,12 @@ CornerColors TintOf(const Rect& pixels, const CornerColors& tint) {
 void BackdropLayer::FadeTo(Sprite picture) {
     _fadingSprite = std::exchange(sprite, picture);
     _fade = _fadingSprite ? 0 : 1;
+}
+
+void BackdropLayer::Prewarm(Sprite picture) const {
+    Atlas& atlas = App().graphics->atlas;
+    atlas.Prewarm(picture);
+    if (showsRim) atlas.Prewarm(picture, Vec2(0), PictureVariant::Rim);
 }
 
 void BackdropLayer::Update() {

@@ -132,6 +132,12 @@ void EnvironmentManager::LoadChapterAssets(const EnvironmentChapterAssets& asset
         foreground->SharedMaterial()->SetSprite(shader::MainTex, assets.towerDiffuse);
     }
 
+    // The endless floors' waves follow one another without a pause, and each brings the next props.
+    if (isEndless) {
+        for (const Sprite mesh : assets.propsMeshes) {
+            props->Prewarm(mesh);
+        }
+    }
     _currentPropsIndex = 0;
     props->sprite = {};
     SwapPropsMesh();
