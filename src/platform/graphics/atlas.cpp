@@ -6,6 +6,7 @@
 #include "platform/app/screen.h"
 #include "platform/graphics/picture_library.h"
 #include "platform/graphics/picture_variants.h"
+#include "platform/time/time.h"
 
 namespace quenvald {
 namespace {
@@ -67,6 +68,15 @@ bool Atlas::HasTimeToSpare() const {
     return _work < SpareWorkPerFrame;
 }
 
+bool Atlas::IsPrewarming() const {
+    return _grantedWishes < _wishes.size() && IsDrawn();
+}
+
+bool Atlas::IsDrawn() const {
+    // Drawing follows the frame's work, so while a frame runs the last one drawn is the one before.
+    return _lastDrawnFrame != 0 && _lastDrawnFrame + 1 >= Time::FrameCount();
+}
+
 const AtlasRegion* Atlas::FindGlyph(std::uint64_t key) const {
     const auto known = _glyphs.find(key);
     return known == _glyphs.end() ? nullptr : &known->second;
@@ -84,6 +94,7 @@ void Atlas::BeginFrame(const Screen& screen) {
 }
 
 void Atlas::EndFrame() {
+    _lastDrawnFrame = Time::FrameCount();
     while (_grantedWishes < _wishes.size() && HasTimeToSpare()) {
         const Wish& wish = _wishes[_grantedWishes++];
         Get(wish.sprite, wish.canvasSize * _pixelsPerUnit, wish.variant);

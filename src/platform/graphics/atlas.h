@@ -40,6 +40,11 @@ public:
 
     // Whether this frame has rasterised so little yet that it can do some ahead of need.
     bool HasTimeToSpare() const;
+    // Whether pictures asked for ahead are still to come, on a screen that is being drawn. Where nothing is drawn,
+    // nothing is rasterised and nobody can wait for it.
+    bool IsPrewarming() const;
+    // Whether the last frame was drawn.
+    bool IsDrawn() const;
 
     // Glyphs go by keys that the text system makes up. Their bitmaps are not premultiplied.
     const AtlasRegion* FindGlyph(std::uint64_t key) const;
@@ -86,6 +91,7 @@ private:
     std::size_t _grantedWishes = 0;
     // Of this frame, in pixels.
     std::size_t _work = 0;
+    std::uint64_t _lastDrawnFrame = 0;
 
     Vec2 _screenSize{0};
     float _pixelsPerUnit = 1;

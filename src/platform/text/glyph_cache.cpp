@@ -79,4 +79,8 @@ void RasterisePrewarmedText(Atlas& atlas) {
     }
 }
 
+bool HasTextToPrewarm() {
+    return !PerApplication<Wishes>().empty();
+}
+
 }  // namespace quenvald

@@ -35,5 +35,7 @@ void PrewarmText(std::string_view characters, const TextStyle& style, GlyphSizes
 
 // Does as much of what PrewarmText has promised as this frame has time for. Only while drawing.
 void RasterisePrewarmedText(Atlas& atlas);
+// Whether some of what PrewarmText has promised is still to come.
+bool HasTextToPrewarm();
 
 }  // namespace quenvald

@@ -34,6 +34,24 @@ Color Greyed(Color color) {
     return {brightness, brightness, brightness, color.a};
 }
 
+Insets BorderOf(const PictureInfo& picture) {
+    const SliceBorder& border = picture.border;
+    return {border.left, border.top, border.right, border.bottom};
+}
+
+// One factor for both axes, so that round corners stay round.
+float SliceScaleOf(const Image& image, const PictureInfo& picture, Vec2 rectSize) {
+    const Vec2 borders = BorderOf(picture).Total();
+    if (borders.y == 0) return rectSize.y / picture.size.y;
+    if (borders.x == 0) return rectSize.x / picture.size.x;
+    const Vec2 fit = rectSize / borders;
+    return std::min({image.borderScale, fit.x, fit.y});
+}
+
+bool IsRadial(FillMethod method) {
+    return method == FillMethod::Clockwise || method == FillMethod::Anticlockwise;
+}
+
 // Works out an image's shape once and paints it in as many coats as its colour effect needs.
 class Painter final {
 public:
@@ -47,7 +65,7 @@ public:
             _rasterSize = _picture.size * std::min(fit.x, fit.y);
             _rect = Rect::Around(_rect.Centre(), _rasterSize);
         } else if (_picture.IsSliced() && !IsRadial()) {
-            _sliceScale = SliceScale();
+            _sliceScale = SliceScaleOf(image, _picture, _rect.Size());
             _rasterSize = _picture.size * _sliceScale;
         }
     }
@@ -64,23 +82,9 @@ public:
     }
 
 private:
-    bool IsRadial() const {
-        return _image.fillMethod == FillMethod::Clockwise || _image.fillMethod == FillMethod::Anticlockwise;
-    }
+    bool IsRadial() const { return quenvald::IsRadial(_image.fillMethod); }
 
-    Insets Border() const {
-        const SliceBorder& border = _picture.border;
-        return {border.left, border.top, border.right, border.bottom};
-    }
-
-    // One factor for both axes, so that round corners stay round.
-    float SliceScale() const {
-        const Vec2 borders = Border().Total();
-        if (borders.y == 0) return _rect.Height() / _picture.size.y;
-        if (borders.x == 0) return _rect.Width() / _picture.size.x;
-        const Vec2 fit = _rect.Size() / borders;
-        return std::min({_image.borderScale, fit.x, fit.y});
-    }
+    Insets Border() const { return BorderOf(_picture); }
 
     Color ColorAt(float y) const { return Lerp(_bottom, _top, InverseLerp(_rect.min.y, _rect.max.y, y)); }
 
@@ -146,6 +150,24 @@ private:
 };
 
 }  // namespace
+
+void Image::Prewarm() const {
+    if (!sprite) return;
+    const PictureInfo& picture = Pictures().Info(sprite);
+    const Vec2 size = Transform().Size();
+    Vec2 rasterSize = size;
+    if (keepAspect) {
+        const Vec2 fit = size / picture.size;
+        rasterSize = picture.size * std::min(fit.x, fit.y);
+    } else if (picture.IsSliced() && !IsRadial(fillMethod)) {
+        rasterSize = picture.size * SliceScaleOf(*this, picture, size);
+    }
+    if (rasterSize.x <= 0 || rasterSize.y <= 0) return;
+    Atlas& atlas = App().graphics->atlas;
+    atlas.Prewarm(sprite, rasterSize);
+    if (effect == ColorEffect::Grey) atlas.Prewarm(sprite, rasterSize, PictureVariant::Grey);
+    if (effect == ColorEffect::Flash) atlas.Prewarm(sprite, rasterSize, PictureVariant::Silhouette);
+}
 
 void Image::SetNativeSize() {
     if (sprite) Transform().SetSize(Pictures().Info(sprite).size);

@@ -43,6 +43,9 @@ public:
     Color effectColor = White;
     float effectFactor = 1;
 
+    // Has the picture rasterised ahead, for the size that the element has now, so that it can be shown without a
+    // hitch.
+    void Prewarm() const;
     // Gives the element the picture's own size.
     void SetNativeSize();
 

@@ -8,6 +8,7 @@
 #include "run/abilities/bezerk_ability_data.h"
 #include "run/context/base_game_context.h"
 #include "run/hero/hero.h"
+#include "run/scene/fight_pictures.h"
 #include "run/stats/hero_stats.h"
 
 namespace quenvald {
@@ -20,6 +21,7 @@ class HeroSize final : public Component {
 public:
     void Multiply(float factor) {
         _target = (_resize.IsRunning() ? _target : Object().LocalScale()) * factor;
+        PrewarmGrownHero(Object(), _target.x);
         _resize.Kill();
         _resize = TweenScale(Object(), _target, ResizeSeconds);
     }
@@ -30,6 +32,19 @@ private:
 };
 
 }  // namespace
+
+Vec2 HeroScaleReach(std::span<const AbilityData* const> abilities) {
+    Vec2 reach(1);
+    for (const AbilityData* ability : abilities) {
+        float factor = 1;
+        if (const auto* grows = dynamic_cast<const MaximizeAbilityData*>(ability)) factor = grows->scaleMultiplier;
+        if (const auto* shrinks = dynamic_cast<const MinimizeAbilityData*>(ability)) factor = shrinks->scaleMultiplier;
+        // One without a limit is counted once.
+        const float whole = std::pow(factor, static_cast<float>(std::max(ability->count, 1)));
+        reach = {std::min(reach.x, whole), std::max(reach.y, whole)};
+    }
+    return reach;
+}
 
 void HealAbilityData::Read(RecordReader& in) {
     AbilityData::Read(in);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+#include "platform/core/math.h"
 #include "progression/catalog/ability_data.h"
 
 // The abilities that change the hero's health or size. Applied again on a resume, each does all that it did at its
@@ -56,5 +59,9 @@ public:
 private:
     void OnApplied(BaseGameContext& context) const override;
 };
+
+// The smallest and the largest share of its own size that these abilities can make the hero, each taken as often as
+// one run may.
+Vec2 HeroScaleReach(std::span<const AbilityData* const> abilities);
 
 }  // namespace quenvald

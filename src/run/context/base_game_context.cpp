@@ -5,7 +5,6 @@
 #include "framework/events/event_dispatcher.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/sound/sound_manager.h"
-#include "framework/utilities/routine_utils.h"
 #include "platform/physics/collider.h"
 #include "progression/catalog/database_config.h"
 #include "progression/catalog/game_data.h"
@@ -30,6 +29,7 @@
 #include "run/hud/soft_currency_controller.h"
 #include "run/hud/stage_info_controller.h"
 #include "run/hud/swipe_to_shoot_controller.h"
+#include "run/scene/fight_pictures.h"
 #include "run/screens/ability_choice/ability_selected_event.h"
 #include "run/screens/pause/pause_menu_controller.h"
 #include "run/screens/revive/pay_to_revive_controller.h"
@@ -132,8 +132,16 @@ void BaseGameContext::InitializeHero() {
 // The fight
 
 void BaseGameContext::OnSwipe() {
-    RoutineUtils::WaitForFrames(
-        1, [this] { StartLevel(); }, *this);
+    StartRoutine(StartLevelOncePrewarmed());
+}
+
+// A larger screen takes more frames to rasterise what the fight will show, and the fight waits for it rather than
+// rasterise in its midst.
+Routine BaseGameContext::StartLevelOncePrewarmed() {
+    do {
+        co_await EndOfFrame;
+    } while (!FightPicturesAreReady());
+    StartLevel();
 }
 
 void BaseGameContext::StartLevel() {

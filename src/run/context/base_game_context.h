@@ -157,6 +157,7 @@ private:
     void ResolveServices();
     void WireViews();
     void OnSwipe();
+    Routine StartLevelOncePrewarmed();
 
     void OnCharacterDead();
     void HandleCharacterDeath();

@@ -3,7 +3,9 @@
 #include "run/backdrop/backdrop_layout.h"
 #include "run/context/endless_game_context.h"
 #include "run/enemies/agent_manager.h"
+#include "run/scene/fight_pictures.h"
 #include "run/scene/run_scene.h"
+#include "run/screens/roulette/ability_roulette_controller.h"
 
 namespace quenvald {
 
@@ -22,6 +24,8 @@ void BuildEndlessScene(SceneObject& root) {
     context.newFloorController = views.newFloorController;
     context.abilityRouletteController = views.abilityRouletteController;
     context.endlessRewardController = views.endlessRewardController;
+    // The roulette spins in the middle of a fight.
+    PrewarmAbilityNames(views.abilityRouletteController->Object(), scene.catalog.abilities);
 
     FinishRunScene(scene, views);
 }

@@ -9,9 +9,14 @@
 #include "framework/localization/text_ids.h"
 #include "platform/app/application.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/sprite_renderer.h"
 #include "platform/scene/world.h"
 #include "platform/text/glyph_cache.h"
 #include "platform/text/label.h"
+#include "platform/ui/image.h"
+#include "progression/catalog/ability_data.h"
+#include "run/abilities/body_abilities.h"
+#include "run/hero/hero_animation_controller.h"
 
 namespace quenvald {
 namespace {
@@ -59,15 +64,39 @@ const TextStyle LargestDamageNumber{.size = 72, .outline = 0.12f};
 const TextStyle LargestEnemyHp{.size = 32, .outline = 0.13f};
 const TextStyle LargestPraise{.size = 64, .outline = 0.13f};
 
-void Prewarm(const PictureGroup& group, const std::vector<Sprite>& pictures) {
+// At every size that the atlas keeps between these shares of its natural size.
+void PrewarmBetween(Sprite picture, float smallest, float largest, PictureVariant variant) {
     // The atlas keeps two sizes of a picture to each doubling.
     constexpr float Step = std::numbers::sqrt2_v<float>;
+    for (float share = smallest;; share *= Step) {
+        const float shown = std::min(share, largest);
+        App().graphics->atlas.Prewarm(picture, Pictures().Info(picture).size * shown, variant);
+        if (shown == largest) break;
+    }
+}
+
+void Prewarm(const PictureGroup& group, const std::vector<Sprite>& pictures) {
     for (const Sprite picture : pictures) {
         if (!picture.Path().starts_with(group.prefix) || picture.Path() == Dais) continue;
-        for (float share = group.smallest;; share *= Step) {
-            const float shown = std::min(share, group.largest);
-            App().graphics->atlas.Prewarm(picture, Pictures().Info(picture).size * shown, group.variant);
-            if (shown == group.largest) break;
+        PrewarmBetween(picture, group.smallest, group.largest, group.variant);
+    }
+}
+
+// A landing squashes the hero by as much as this.
+constexpr float HeroSquash = 1.25f;
+// A shot stretches the weapon by its own share, and the hero sways a little on top.
+constexpr float WeaponSway = 1.1f;
+
+void PrewarmHeroBetween(const SceneObject& hero, float smallest, float largest) {
+    for (const SpriteRenderer* part : hero.FindAllInChildren<SpriteRenderer>()) {
+        // What keeps one raster whatever its size needs nothing more.
+        if (!part->sprite || part->rasterScale) continue;
+        float reach = HeroSquash;
+        if (const auto* punch = part->Object().FindInParents<WeaponScale>()) {
+            reach = std::max({1.0f, punch->scale.x, punch->scale.y}) * WeaponSway;
+        }
+        for (const PictureVariant variant : {PictureVariant::Plain, PictureVariant::Silhouette, PictureVariant::Rim}) {
+            PrewarmBetween(part->sprite, smallest, largest * reach, variant);
         }
     }
 }
@@ -94,14 +123,44 @@ void PrewarmFightPictures(GameMode mode) {
     PrewarmFightTexts();
 }
 
-void PrewarmCounters(const SceneObject& view, float largestScale) {
+void PrewarmAbilityNames(const SceneObject& view, std::span<const AbilityData* const> abilities) {
+    PrewarmView(view);
+    const auto& localizer = *FindComponent<ServiceLocator>()->Resolve<LocalizationManager>();
     for (const Label* label : view.FindAllInChildren<Label>()) {
+        for (const AbilityData* ability : abilities) {
+            PrewarmText(localizer.GetTranslation(ability->title), label->style, GlyphSizes::Exact);
+        }
+    }
+}
+
+void PrewarmGrownHero(const SceneObject& hero, float scale) {
+    PrewarmHeroBetween(hero, scale, scale);
+}
+
+void PrewarmHeroReach(const SceneObject& hero, std::span<const AbilityData* const> abilities) {
+    const Vec2 reach = HeroScaleReach(abilities);
+    PrewarmHeroBetween(hero, reach.x, reach.y);
+}
+
+bool FightPicturesAreReady() {
+    const Atlas& atlas = App().graphics->atlas;
+    return !atlas.IsPrewarming() && !(HasTextToPrewarm() && atlas.IsDrawn());
+}
+
+void PrewarmView(const SceneObject& view, float largestScale) {
+    for (const Image* image : view.FindAllInChildren<Image>()) {
+        image->Prewarm();
+    }
+    for (const Label* label : view.FindAllInChildren<Label>()) {
+        const std::string text = label->PlainText();
         PrewarmText(Digits, label->style, GlyphSizes::Exact);
+        PrewarmText(text, label->style, GlyphSizes::Exact);
         // A label blown up beyond a little takes the stepped sizes.
         if (largestScale <= 1) continue;
         TextStyle blownUp = label->style;
         blownUp.size *= largestScale;
         PrewarmText(Digits, blownUp, GlyphSizes::Stepped);
+        PrewarmText(text, blownUp, GlyphSizes::Stepped);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "run/hero/hero_layout.h"
 #include "run/hud/hp_bar_controller.h"
 #include "run/hud/hud_layouts.h"
+#include "run/hud/pause_button_controller.h"
 #include "run/hud/soft_currency_controller.h"
 #include "run/hud/stage_info_controller.h"
 #include "run/scene/fight_pictures.h"
@@ -29,12 +30,24 @@ namespace {
 
 constexpr Color SkyColor{0.62f, 0.82f, 0.95f};
 
-// Begins the run once everything that was added before it has been created.
+// Begins the run once everything that was added before it has been created. The head-up display is hidden until the
+// fight, so its pictures and texts, as the run has just set them, are prewarmed then.
 class RunStarter final : public Component {
 public:
     explicit RunStarter(BaseGameContext& context) : _context(context) {}
 
-    void Created() override { _context.Begin(); }
+    void Created() override {
+        _context.Begin();
+        PrewarmView(_context.hpBarController->Object());
+        PrewarmView(_context.softCurrencyController->Object());
+        PrewarmView(_context.pauseButtonController->Object());
+        // The goal's number is punched when the last enemy is in.
+        PrewarmView(_context.stageInfoController->Object(), StageGoalPunch);
+        // The roulette may resize the hero in the middle of a fight.
+        if (_context.mode == GameMode::ENDLESS) {
+            PrewarmHeroReach(_context.hero->Object(), _context.database->Current().abilities);
+        }
+    }
 
 private:
     BaseGameContext& _context;
@@ -114,10 +127,6 @@ void FinishRunScene(const RunScene& scene, const RunViews& views) {
     context.payToReviveController = views.payToReviveController;
     context.gameOverController = views.gameOverController;
     context.chapterCompleteController = views.chapterCompleteController;
-    PrewarmCounters(views.hpBarController->Object());
-    PrewarmCounters(views.softCurrencyController->Object());
-    // The goal's number is punched when the last enemy is in.
-    PrewarmCounters(views.stageInfoController->Object(), StageGoalPunch);
     AddUltimateButton(*views.hudArea, context);
 
     context.Object().Add<RunStarter>(context);
