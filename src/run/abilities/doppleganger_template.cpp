@@ -4,6 +4,7 @@
 #include "platform/animation/animator.h"
 #include "platform/effects/particle_emitter.h"
 #include "platform/graphics/material.h"
+#include "platform/graphics/sprite_renderer.h"
 #include "platform/tween/tween.h"
 #include "progression/catalog/template_sorts.h"
 #include "progression/catalog/weapon_data.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int BehindTheHero = -100;
 constexpr float EntranceSeconds = 0.5f;
+constexpr float EntranceScale = 0.1f;
 
 ParticleSettings Wisps(Color color) {
     return {.sprite = "fx/spark",
@@ -50,6 +52,23 @@ void DopplegangerAbilityEffect::Started() {
     if (const TemplateAsset* weapon = hero.weaponData->weaponTemplate) {
         Instantiate(weapon->Recipe(), model->weaponParentLeft);
     }
+    // The weapon is only now in its hand.
+    Pin();
+    TweenScale(Object(), scale, EntranceSeconds).From(EntranceScale).SetEase(Ease::OutBack).OnComplete([this] {
+        for (SpriteRenderer* part : _pinned) {
+            part->rasterScale.reset();
+        }
+    });
+}
+
+// It may enter in the middle of a fight, so while it grows it is drawn from the pictures of the size that it grows
+// to, and none of the sizes that it passes is rasterised.
+void DopplegangerAbilityEffect::Pin() {
+    for (SpriteRenderer* part : model->Object().FindAllInChildren<SpriteRenderer>()) {
+        if (part->rasterScale) continue;
+        part->rasterScale = scale;
+        _pinned.push_back(part);
+    }
 }
 
 void DopplegangerAbilityEffect::LateUpdate() {
@@ -68,12 +87,16 @@ void DopplegangerTemplate::Build(SceneObject& root) const {
         look.overlay = tint;
         return look;
     };
-    root.Add<DopplegangerAbilityEffect>().model = &model;
+    auto& effect = root.Add<DopplegangerAbilityEffect>();
+    effect.model = &model;
+    effect.scale = scale;
+    root.SetLocalScale(EntranceScale);
+    // It is drawn once before it starts.
+    effect.Pin();
 
     SceneObject& wisps = root.AddChild("Wisps");
     wisps.SetLocalPosition({0, HeroModel::Height / 2, 0});
     wisps.Add<ParticleEmitter>(Wisps(color.WithAlpha(1))).sortingLayer = SortingLayers::Hero - 1;
-    TweenScale(root, scale, EntranceSeconds).From(0.1f).SetEase(Ease::OutBack);
 }
 
 }  // namespace quenvald
