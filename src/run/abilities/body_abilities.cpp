@@ -6,6 +6,8 @@
 #include "progression/catalog/talent_data.h"
 #include "progression/talents/talent_registry.h"
 #include "run/abilities/bezerk_ability_data.h"
+#include "run/abilities/doppleganger_ability_data.h"
+#include "run/abilities/doppleganger_template.h"
 #include "run/context/base_game_context.h"
 #include "run/hero/hero.h"
 #include "run/scene/fight_pictures.h"
@@ -42,6 +44,14 @@ Vec2 HeroScaleReach(std::span<const AbilityData* const> abilities) {
         // One without a limit is counted once.
         const float whole = std::pow(factor, static_cast<float>(std::max(ability->count, 1)));
         reach = {std::min(reach.x, whole), std::max(reach.y, whole)};
+    }
+    // A companion is the hero's model at a share of the hero's size.
+    for (const AbilityData* ability : abilities) {
+        const auto* companion = dynamic_cast<const DopplegangerAbilityData*>(ability);
+        if (companion && companion->doppleTemplate) {
+            const float share = companion->doppleTemplate->scale;
+            reach = {std::min(reach.x, reach.x * share), std::max(reach.y, reach.y * share)};
+        }
     }
     return reach;
 }

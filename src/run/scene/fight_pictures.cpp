@@ -41,11 +41,13 @@ constexpr PictureGroup FightPictures[] = {
     {"abilities/phoenix", 0.7f, 2},
     {"fx/", 0.17f, 2.9f},
     {"fx/ring", 4, 5.7f},
+    // The wisps of a companion who enters from nearly nothing.
+    {"fx/spark", 0.06f, 0.17f},
     {"enemies/fx/", 0.5f, 2},
     {"enemies/bar_", 1, 2},
     {"enemies/shadow", 0.7f, 2.9f},
     {"enemies/loot_halo", 0.7f, 2.9f},
-    {"currency/soft", 0.08f, 0.8f},
+    {"currency/soft", 0.04f, 0.8f},
     {"enemies/bubble"},
     {"enemies/charge"},
     {"ui/rays", 0.08f, 0.7f},
@@ -63,6 +65,8 @@ constexpr std::string_view Digits = "-,0123456789";
 const TextStyle LargestDamageNumber{.size = 72, .outline = 0.12f};
 const TextStyle LargestEnemyHp{.size = 32, .outline = 0.13f};
 const TextStyle LargestPraise{.size = 64, .outline = 0.13f};
+// The word over a dodge, as it pops up.
+const TextStyle LargestDodge{.size = 22 * CanvasUnitsPerWorldUnit * 1.2f};
 
 // At every size that the atlas keeps between these shares of its natural size.
 void PrewarmBetween(Sprite picture, float smallest, float largest, PictureVariant variant) {
@@ -109,6 +113,7 @@ void PrewarmFightTexts() {
          {TextIDs::PraiseAmazing, TextIDs::PraiseAwesome, TextIDs::PraiseGreat, TextIDs::PraiseNice}) {
         PrewarmText(localizer.GetTranslation(key), LargestPraise, GlyphSizes::Stepped);
     }
+    PrewarmText(localizer.GetTranslation("UI_Hero_Dodge"), LargestDodge, GlyphSizes::Stepped);
 }
 
 }  // namespace
