@@ -136,11 +136,13 @@ void BaseGameContext::OnSwipe() {
 }
 
 // A larger screen takes more frames to rasterise what the fight will show, and the fight waits for it rather than
-// rasterise in its midst.
+// rasterise in its midst; but not for ever, should the atlas keep starting afresh.
 Routine BaseGameContext::StartLevelOncePrewarmed() {
+    constexpr int MostFramesToWait = 180;
+    int frames = 0;
     do {
         co_await EndOfFrame;
-    } while (!FightPicturesAreReady());
+    } while (!FightPicturesAreReady() && ++frames < MostFramesToWait);
     StartLevel();
 }
 
