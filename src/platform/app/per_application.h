@@ -13,8 +13,9 @@ std::shared_ptr<void>& ApplicationSlot(std::size_t slot);
 template <class T>
 T& PerApplication() {
     static const std::size_t slot = ReserveApplicationSlot();
-    if (!ApplicationSlot(slot)) ApplicationSlot(slot) = std::make_shared<T>();
-    return *static_cast<T*>(ApplicationSlot(slot).get());
+    std::shared_ptr<void>& held = ApplicationSlot(slot);
+    if (!held) held = std::make_shared<T>();
+    return *static_cast<T*>(held.get());
 }
 
 }  // namespace quenvald

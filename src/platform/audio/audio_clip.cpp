@@ -5,7 +5,7 @@
 namespace quenvald {
 
 void PlaySound(AudioClip clip, float volume) {
-    TheAudioMixer().Play({.clip = clip, .volume = volume});
+    TheAudioMixer().PlayAndForget({.clip = clip, .volume = volume});
 }
 
 bool SoundExists(AudioClip clip) {

@@ -64,6 +64,11 @@ Playback AudioMixer::Play(const SoundRequest& request) {
     return playback;
 }
 
+void AudioMixer::PlayAndForget(const SoundRequest& request) {
+    if (request.group == AudioGroup::Fx && RepeatsTooSoon(request)) return;
+    Play(request);
+}
+
 void AudioMixer::Stop(const Playback& playback) {
     for (int channel = 0; channel < std::ssize(_voices); ++channel) {
         if (_voices[channel].playback.id == playback.id) StopChannel(channel);

@@ -51,6 +51,8 @@ public:
     bool Has(AudioClip clip) { return !_bank.Variants(clip).empty(); }
 
     Playback Play(const SoundRequest& request);
+    // The same, for a sound that nobody waits for: one that would be turned away costs next to nothing.
+    void PlayAndForget(const SoundRequest& request);
     void Stop(const Playback& playback);
     bool IsOver(const Playback& playback) const;
 

@@ -32,6 +32,7 @@ public:
 
     explicit operator bool() const { return !_life.expired(); }
 
+    // The call may destroy this delegate, say with the signal that holds it: all that is read of it is read before.
     void operator()(Args... args) const {
         if (!*this) return;
         // A lambda may clear or replace the delegate that holds it.
@@ -55,6 +56,7 @@ private:
             Signature Owner::*stored = nullptr;
             std::memcpy(&stored, self._method.data(), sizeof(stored));
             Owner& owner = *static_cast<Owner*>(self._object);
+            // Not a word of self from here on: the call may destroy it.
             if constexpr (std::is_invocable_v<decltype(stored), Owner&, Args&...>) {
                 (owner.*stored)(args...);
             } else {

@@ -30,7 +30,10 @@ public:
     template <class Target, class Callable>
     void Subscribe(Target& target, Callable callable) {
         // Without this, a signal that is seldom raised would collect the dead listeners of every scene.
-        if (_slots.size() == _slots.capacity()) Sweep();
+        if (_slots.size() == _slots.capacity()) {
+            _stale = true;
+            Sweep();
+        }
         _slots.push_back({Delegate<Args...>(target, std::move(callable))});
     }
 
@@ -58,10 +61,11 @@ public:
         const std::uint64_t number = ++_raiseCount;
         const std::size_t count = _slots.size();
         for (std::size_t i = 0; i < count && raising.signal; ++i) {
-            if (_slots[i].lastRaise < number) continue;
-            // A copy, because the listener may move the slots or destroy them.
-            const Delegate<Args...> delegate = _slots[i].delegate;
-            delegate(args...);
+            const Slot& slot = _slots[i];
+            if (!slot.IsCurrent()) _stale = true;
+            if (slot.lastRaise < number) continue;
+            // The listener may move the slots or destroy them: a delegate takes all it needs before it calls.
+            slot.delegate(args...);
         }
     }
 
@@ -92,18 +96,25 @@ private:
     template <class Predicate>
     void RemoveIf(Predicate matches) {
         for (Slot& slot : _slots) {
-            if (slot.lastRaise == Open && matches(slot)) slot.lastRaise = _raiseCount;
+            if (slot.lastRaise == Open && matches(slot)) {
+                slot.lastRaise = _raiseCount;
+                _stale = true;
+            }
         }
         Sweep();
     }
 
+    // Only after a removal, or once a raise has met a listener that died: most raises remove nobody.
     void Sweep() {
-        if (!_raising) std::erase_if(_slots, [](const Slot& slot) { return !slot.IsCurrent(); });
+        if (_raising || !_stale) return;
+        std::erase_if(_slots, [](const Slot& slot) { return !slot.IsCurrent(); });
+        _stale = false;
     }
 
     std::vector<Slot> _slots;
     const Raising* _raising = nullptr;
     std::uint64_t _raiseCount = 0;
+    bool _stale = false;
 };
 
 }  // namespace quenvald

@@ -30,9 +30,13 @@ void Graphics::DrawWorld() {
     // The arrival number keeps equals in order; a stable sort would allocate.
     if (!std::is_sorted(_turns.begin(), _turns.end())) std::sort(_turns.begin(), _turns.end());
 
+    // Sorted, the renderers lie all over memory. In a crowded scene the draw waits on each one's arrival unless it is
+    // sent for a few turns ahead.
+    constexpr std::size_t Ahead = 8;
     const DrawContext context{drawList, atlas, camera->View()};
-    for (const Turn& turn : _turns) {
-        turn.renderer->Draw(context);
+    for (std::size_t i = 0; i < _turns.size(); ++i) {
+        if (i + Ahead < _turns.size()) __builtin_prefetch(_turns[i + Ahead].renderer);
+        _turns[i].renderer->Draw(context);
     }
 }
 

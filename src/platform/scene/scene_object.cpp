@@ -67,6 +67,8 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
 }
 
 void SceneObject::SetActive(bool active) {
+    // Nothing can change below an object that stays as it was, and pools and effects ask this again and again.
+    if (active == _activeSelf && !_dying) return;
     _activeSelf = active;
     RefreshActivity();
 }

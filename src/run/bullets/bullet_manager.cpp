@@ -104,6 +104,11 @@ void BulletManager::CloseGaps() {
 
 void BulletManager::Release(Bullet& bullet) {
     bullet.SetActive(false);
+    // Its elements are put out while it is off, where that costs nothing. Left showing, they would be switched on with
+    // the bullet at its next spawn, and at once off again by Initialize.
+    for (BulletEffect* effect : bullet.effects) {
+        effect->SetEnabled(false);
+    }
     _bulletPool->PutObject(&bullet);
 }
 

@@ -31,11 +31,12 @@ ParticleEmitter* AddEmitter(SceneObject& object, int limit, ParticleSettings set
 
 EnemyEffects& EnemyEffects::OfScene() {
     auto& current = PerApplication<Handle<EnemyEffects>>();
-    if (!current) {
-        current = SceneRoot().AddChild("EnemyEffects").Add<EnemyEffects>();
-        current->AddEmitters();
-    }
-    return *current;
+    // Asked for at every hit, bounce and burn.
+    if (EnemyEffects* effects = current.Get()) return *effects;
+    auto& made = SceneRoot().AddChild("EnemyEffects").Add<EnemyEffects>();
+    current = made;
+    made.AddEmitters();
+    return made;
 }
 
 void EnemyEffects::Hit(Vec2 point, Color color) {

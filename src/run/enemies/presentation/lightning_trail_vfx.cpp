@@ -16,8 +16,7 @@ constexpr std::size_t UsualPointCount = 16;
 }  // namespace
 
 void LightningTrailVfx::Flash() {
-    randomBallColor->StopAllRoutines();
-    randomBallColor->StartRoutine(randomBallColor->DebuffLightning(FlashSeconds));
+    randomBallColor->RestartLightningFlash(FlashSeconds);
 }
 
 void LightningTrailVfx::Created() {

@@ -1,5 +1,7 @@
 #include "run/enemies/presentation/random_ball_color.h"
 
+#include <utility>
+
 #include "platform/core/random.h"
 #include "platform/graphics/material.h"
 #include "platform/graphics/renderer.h"
@@ -30,9 +32,15 @@ void RandomBallColor::ResetColors() {
     Apply();
 }
 
+// A flash already running is wound back to its start rather than replaced, which looks the same and costs far less
+// when every frame brings a hit.
 void RandomBallColor::OnHitShoot() {
-    _hitFlash.Stop();
-    _hitFlash = StartRoutine(HitFlash());
+    if (!_isHitFlashing) {
+        _hitFlash = StartRoutine(HitFlash());
+        return;
+    }
+    _hitFlashElapsed = 0;
+    ShowHitFlash();
 }
 
 void RandomBallColor::DebuffFrost(bool on) {
@@ -47,8 +55,9 @@ void RandomBallColor::DebuffFlame(bool on) {
 
 Routine RandomBallColor::DebuffLightning(float duration) {
     _isInLightningAnim = true;
-    for (float t = 0; t < duration; t += GameTime::DeltaTime()) {
-        ShowGlow({lightningFresnelColor, lightningFresnelScale * t / duration, lightningFresnelPower});
+    _lightningDuration = duration;
+    for (_lightningElapsed = 0; _lightningElapsed < _lightningDuration; _lightningElapsed += GameTime::DeltaTime()) {
+        ShowLightningGlow();
         co_await NextFrame;
     }
     ResetColors();
@@ -57,8 +66,25 @@ Routine RandomBallColor::DebuffLightning(float duration) {
     if (_isFrozen || _isBurning) ShowElement(false);
 }
 
+void RandomBallColor::RestartLightningFlash(float duration) {
+    if (std::exchange(_isHitFlashing, false)) _hitFlash.Stop();
+    if (!_isInLightningAnim) {
+        StartRoutine(DebuffLightning(duration));
+        return;
+    }
+    _lightningDuration = duration;
+    _lightningElapsed = 0;
+    ShowLightningGlow();
+}
+
+void RandomBallColor::ShowLightningGlow() {
+    ShowGlow(
+        {lightningFresnelColor, lightningFresnelScale * _lightningElapsed / _lightningDuration, lightningFresnelPower});
+}
+
 void RandomBallColor::Enabled() {
-    _isInLightningAnim = _isFrozen = _isBurning = false;
+    // Switching off stopped every flash.
+    _isInLightningAnim = _isHitFlashing = _isFrozen = _isBurning = false;
     // Every parameter has its place in the blocks from here on, so that a first hit or burn allocates nothing.
     Block();
     ShowGlow(_initialGlow);
@@ -101,12 +127,18 @@ void RandomBallColor::ShowElement(bool preferFlame) {
 }
 
 Routine RandomBallColor::HitFlash() {
-    for (float t = 0; t < hitFlashDuration; t += Time::DeltaTime()) {
-        Block().SetFloat(shader::HitFlash, std::min(1 - t / hitFlashDuration, BrightestFlash));
-        Apply();
+    _isHitFlashing = true;
+    for (_hitFlashElapsed = 0; _hitFlashElapsed < hitFlashDuration; _hitFlashElapsed += Time::DeltaTime()) {
+        ShowHitFlash();
         co_await NextFrame;
     }
+    _isHitFlashing = false;
     Block().SetFloat(shader::HitFlash, 0);
+    Apply();
+}
+
+void RandomBallColor::ShowHitFlash() {
+    Block().SetFloat(shader::HitFlash, std::min(1 - _hitFlashElapsed / hitFlashDuration, BrightestFlash));
     Apply();
 }
 

@@ -33,6 +33,9 @@ public:
     void DebuffFrost(bool on);
     void DebuffFlame(bool on);
     Routine DebuffLightning(float duration);
+    // Stops the hit flash and starts the lightning flash over. A flash already running is wound back to its start
+    // rather than replaced, which looks the same and costs far less when a chain strikes every frame.
+    void RestartLightningFlash(float duration);
 
     void Enabled() override;
 
@@ -47,6 +50,8 @@ private:
     void Apply();
     void ShowGlow(const Glow& glow);
     void ShowElement(bool preferFlame);
+    void ShowLightningGlow();
+    void ShowHitFlash();
     Routine HitFlash();
 
     const Material* _targetMaterial = nullptr;
@@ -54,6 +59,10 @@ private:
     Hsv _initialTint;
     Glow _initialGlow;
     RoutineHandle _hitFlash;
+    float _lightningElapsed = 0;
+    float _lightningDuration = 0;
+    float _hitFlashElapsed = 0;
+    bool _isHitFlashing = false;
     bool _isInLightningAnim = false;
     bool _isFrozen = false;
     bool _isBurning = false;
