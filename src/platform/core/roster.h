@@ -58,11 +58,15 @@ public:
         const Walk walk(*this);
         const std::size_t count = _entries.size();
         for (std::size_t i = 0; i < count; ++i) {
+            // Members lie all over memory: in a crowd, each would keep the walk waiting unless sent for ahead.
+            if (i + Ahead < count) __builtin_prefetch(_entries[i + Ahead].member);
             if (T* member = _entries[i].member) visit(*member);
         }
     }
 
 private:
+    static constexpr std::size_t Ahead = 8;
+
     struct Entry {
         T* member = nullptr;
         Seat* seat = nullptr;

@@ -1,7 +1,8 @@
 #include "platform/graphics/graphics.h"
 
 #include <algorithm>
-#include <tuple>
+#include <bit>
+#include <cmath>
 
 #include "platform/app/screen.h"
 #include "platform/graphics/renderer.h"
@@ -25,10 +26,9 @@ void Graphics::DrawWorld() {
         const float z = renderer.Object().Position().z;
         // A NaN cannot be sorted.
         if (std::isnan(z)) return;
-        _turns.push_back({renderer.sortingLayer, renderer.sortingOrder, z, _turns.size(), &renderer});
+        _turns.emplace_back(renderer.sortingLayer, renderer.sortingOrder, z, renderer);
     });
-    // The arrival number keeps equals in order; a stable sort would allocate.
-    if (!std::is_sorted(_turns.begin(), _turns.end())) std::sort(_turns.begin(), _turns.end());
+    SortTurns();
 
     // Sorted, the renderers lie all over memory. In a crowded scene the draw waits on each one's arrival unless it is
     // sent for a few turns ahead.
@@ -37,6 +37,53 @@ void Graphics::DrawWorld() {
     for (std::size_t i = 0; i < _turns.size(); ++i) {
         if (i + Ahead < _turns.size()) __builtin_prefetch(_turns[i + Ahead].renderer);
         _turns[i].renderer->Draw(context);
+    }
+}
+
+namespace {
+
+// The order of signed numbers, and of floats, in unsigned ones.
+std::uint32_t Ascending(int value) {
+    return static_cast<std::uint32_t>(value) ^ 0x8000'0000u;
+}
+
+std::uint32_t Ascending(float value) {
+    // -0 and 0 are one depth.
+    const auto bits = std::bit_cast<std::uint32_t>(value == 0 ? 0.0f : value);
+    return bits & 0x8000'0000u ? ~bits : bits | 0x8000'0000u;
+}
+
+}  // namespace
+
+Graphics::Turn::Turn(int layer, int order, float z, Renderer& drawn)
+    : keys{Ascending(layer), Ascending(order), ~Ascending(z)}, renderer(&drawn) {}
+
+// A radix sort, least significant byte first, over only the bytes in which the turns differ: in a frame most share
+// their layer's and order's high bytes, and often their depth.
+void Graphics::SortTurns() {
+    const auto inOrder = [](const Turn& a, const Turn& b) { return a.keys < b.keys; };
+    if (std::is_sorted(_turns.begin(), _turns.end(), inOrder)) return;
+
+    _sorted.resize(_turns.size(), _turns.front());
+    for (std::size_t key = 3; key-- > 0;) {
+        std::uint32_t differs = 0;
+        for (const Turn& turn : _turns) {
+            differs |= turn.keys[key] ^ _turns.front().keys[key];
+        }
+        for (int shift = 0; shift < 32; shift += 8) {
+            if (((differs >> shift) & 0xff) == 0) continue;
+            std::array<std::size_t, 257> starts{};
+            for (const Turn& turn : _turns) {
+                ++starts[((turn.keys[key] >> shift) & 0xff) + 1];
+            }
+            for (std::size_t digit = 1; digit < starts.size(); ++digit) {
+                starts[digit] += starts[digit - 1];
+            }
+            for (const Turn& turn : _turns) {
+                _sorted[starts[(turn.keys[key] >> shift) & 0xff]++] = turn;
+            }
+            _turns.swap(_sorted);
+        }
     }
 }
 

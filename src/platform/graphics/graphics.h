@@ -1,7 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
-#include <tuple>
 #include <vector>
 
 #include "platform/core/roster.h"
@@ -42,22 +43,22 @@ private:
     friend class Camera;
     friend class Renderer;
 
+    // Layer, then order, then back to front, then arrival: the order of a renderer's turn in a frame. The three keys
+    // are unsigned numbers in that order, so that a sort by their bytes needs no comparison.
     struct Turn {
-        int layer;
-        int order;
-        float z;
-        std::size_t arrival;
+        std::array<std::uint32_t, 3> keys;
         Renderer* renderer;
 
-        // Back to front within a layer and an order. Inline, as a frame's sort asks it some hundred thousand times.
-        bool operator<(const Turn& other) const {
-            return std::tie(layer, order, other.z, arrival) < std::tie(other.layer, other.order, z, other.arrival);
-        }
+        Turn(int layer, int order, float z, Renderer& drawn);
     };
+
+    // Stable, so arrival keeps equals in order; its room is kept from frame to frame.
+    void SortTurns();
 
     Roster<Camera> _cameras;
     Roster<Renderer> _renderers;
     std::vector<Turn> _turns;
+    std::vector<Turn> _sorted;
 };
 
 }  // namespace quenvald

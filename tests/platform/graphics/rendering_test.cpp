@@ -68,6 +68,41 @@ TEST_F(RenderingTest, LayerComesBeforeOrderBeforeDepthBeforeArrival) {
     EXPECT_EQ(painted, (std::vector{1, 2, 3, 4, 5}));
 }
 
+// A crowd with negative layers and orders, equal depths and both zeros, against the rule applied by a plain stable
+// sort.
+TEST_F(RenderingTest, ACrowdIsDrawnInTheSameOrderAsAFewAre) {
+    struct Placed {
+        int layer;
+        int order;
+        float z;
+        int index;
+    };
+    std::vector<Placed> placed;
+    const std::array depths{-0.0f, 0.0f, 5.0f, -5.0f, 12.5f, 100.0f};
+    for (int i = 0; i < 600; ++i) {
+        placed.push_back({i % 5 - 2, (i * 7) % 9 - 4, depths[static_cast<std::size_t>(i * 13) % depths.size()], i});
+        auto& renderer = Place(block, {0, 0, placed.back().z},
+                               {static_cast<float>(i % 200) / 255, static_cast<float>(i / 200) / 255, 0});
+        renderer.sortingLayer = placed.back().layer;
+        renderer.sortingOrder = placed.back().order;
+    }
+    App().Draw();
+
+    std::ranges::stable_sort(placed, [](const Placed& a, const Placed& b) {
+        return std::tie(a.layer, a.order, b.z) < std::tie(b.layer, b.order, a.z);
+    });
+    std::vector<int> expected;
+    for (const Placed& one : placed) {
+        expected.push_back(one.index);
+    }
+    std::vector<int> painted;
+    const auto vertices = App().graphics->drawList.Vertices();
+    for (std::size_t i = 0; i < vertices.size(); i += 6) {
+        painted.push_back(vertices[i].color[0] + 200 * vertices[i].color[1]);
+    }
+    EXPECT_EQ(painted, expected);
+}
+
 TEST_F(RenderingTest, PicturesStandUprightAndFlipAboutTheirPivot) {
     camera.backgroundColor = Blue;
     const Sprite corner = WritePicture("corner", {160, 160}, R"(<rect width="80" height="80" fill="#ff0000"/>)");
