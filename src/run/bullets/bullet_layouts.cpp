@@ -145,15 +145,20 @@ TrailRenderer& BulletTemplate::AddTrail(SceneObject& root) const {
     return trail;
 }
 
+// An element is a picture on the bullet itself, switched with its effect: in a crowd, a child object for each would be
+// three more to move and to switch on and off with every bullet.
 void BulletTemplate::AddElements(Bullet& bullet, TrailRenderer& trail) const {
     SceneObject& root = bullet.Object();
+    const float scale = std::sqrt(radius / ElementRadius);
     const auto add = [&](BulletEffect& effect, const std::string& element, float pivotY, Order order, Color streak) {
-        SceneObject& look = root.AddChild(element);
-        look.SetActive(false);
-        look.SetLocalScale(std::sqrt(radius / ElementRadius));
-        look.Add<Flicker>(AddPicture(look, "bullets/" + element, {0.5f, pivotY}, order), bullet);
-        effect.onEnabledChanged.Subscribe(look, [this, &look, &trail, streak](bool enabled) {
-            look.SetActive(enabled);
+        SpriteRenderer& picture = AddPicture(root, "bullets/" + element, {0.5f, pivotY}, order);
+        picture.size = picture.Size() * scale;
+        auto& flicker = root.Add<Flicker>(picture, bullet);
+        picture.SetComponentEnabled(false);
+        flicker.SetComponentEnabled(false);
+        effect.onEnabledChanged.Subscribe(picture, [this, &picture, &flicker, &trail, streak](bool enabled) {
+            picture.SetComponentEnabled(enabled);
+            flicker.SetComponentEnabled(enabled);
             trail.style.color = enabled ? streak : trailColor;
         });
         bullet.effects.push_back(&effect);

@@ -168,8 +168,12 @@ TEST_F(BulletTest, ASplashThrowsAnEvenRingOfWeakerFragmentsAndReusesThem) {
 
 TEST_F(BulletTest, AReusedBulletShowsOnlyTheElementsThatAreHeld) {
     StartFight();
-    const auto shows = [](const Bullet& bullet, const char* element) {
-        return bullet.Object().FindDescendant(element)->IsActiveInHierarchy();
+    const auto shows = [](const Bullet& bullet, const std::string& element) {
+        bool shown = false;
+        for (const SpriteRenderer* picture : bullet.Object().FindAllInChildren<SpriteRenderer>()) {
+            if (picture->sprite.Path() == "bullets/" + element) shown = picture->IsActiveAndEnabled();
+        }
+        return shown;
     };
     Give("ability_flame");
     const Bullet& bullet = Fire({180, 70});
