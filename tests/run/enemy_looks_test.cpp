@@ -161,6 +161,25 @@ TEST_F(EnemyLooksTest, FrostShowsAgainAfterLightningAndGoesWithTheThaw) {
     EXPECT_EQ(GlowOf(bat).a, 0);
 }
 
+// Chains that follow each other quickly keep the line and the glow on until their time after the last one.
+TEST_F(EnemyLooksTest, AChainStruckAgainKeepsTheLineAndTheGlowFromItsOwnStrike) {
+    Agent& bat = Pin("bat", 100, {100, 300});
+    const auto& colors = bat.Object().Get<RandomBallColor>();
+    const auto& line = bat.Object().Get<LineRenderer>();
+    const std::array<Vec3, 1> reached{Vec3(10, 20, 0)};
+    auto& lightning = bat.Object().Get<LightningDebuff>();
+    lightning.Propagate(reached);
+    Wait(0.08f);
+    lightning.Propagate(reached);
+    Wait(0.08f);
+    EXPECT_FALSE(line.points.empty()) << "0.08 s after the second chain";
+    EXPECT_EQ(GlowOf(bat).WithAlpha(1), colors.lightningFresnelColor);
+    EXPECT_GT(GlowOf(bat).a, 0);
+    Wait(0.1f);
+    EXPECT_TRUE(line.points.empty());
+    EXPECT_EQ(GlowOf(bat).a, 0) << "the flash is over 0.15 s after the second chain";
+}
+
 TEST_F(EnemyLooksTest, AnEnemyComesBackFromThePoolAsGoodAsNew) {
     for (const char* enemy : {"puffcap", "shellback"}) {
         SCOPED_TRACE(enemy);

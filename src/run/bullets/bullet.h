@@ -19,7 +19,14 @@ class BulletEffect : public Component {
 public:
     Signal<bool> onEnabledChanged;
 
-    void SetEnabled(bool value) { onEnabledChanged.Raise(value); }
+    void SetEnabled(bool value) {
+        _enabled = value;
+        onEnabledChanged.Raise(value);
+    }
+    bool IsEnabled() const { return _enabled; }
+
+private:
+    bool _enabled = false;
 };
 
 class FlameBulletEffect final : public BulletEffect {};

@@ -107,7 +107,7 @@ void BulletManager::Release(Bullet& bullet) {
     // Its elements are put out while it is off, where that costs nothing. Left showing, they would be switched on with
     // the bullet at its next spawn, and at once off again by Initialize.
     for (BulletEffect* effect : bullet.effects) {
-        effect->SetEnabled(false);
+        if (effect->IsEnabled()) effect->SetEnabled(false);
     }
     _bulletPool->PutObject(&bullet);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/effects/line_renderer.h"
 #include "platform/scene/scene_object.h"
+#include "platform/time/time.h"
 #include "run/enemies/debuffs/debuffs.h"
 #include "run/enemies/presentation/enemy_effects.h"
 #include "run/enemies/presentation/random_ball_color.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr float TrailSeconds = 0.12f;
 constexpr float FlashSeconds = 0.15f;
 constexpr std::size_t UsualPointCount = 16;
+// Within the tolerance of a timed wait.
+constexpr double SoonEnough = 1e-4;
 
 }  // namespace
 
@@ -24,8 +27,13 @@ void LightningTrailVfx::Created() {
     lightningDebuff->OnPropagate.Subscribe(*this, &LightningTrailVfx::ShowChain);
 }
 
+void LightningTrailVfx::Enabled() {
+    // Switching off stopped the wait.
+    _isShowing = false;
+    ResetLine();
+}
+
 void LightningTrailVfx::ShowChain(std::span<const Vec3> destinations) {
-    StopAllRoutines();
     std::vector<Vec3>& points = lightningLineRenderer->points;
     points.clear();
     const Vec3 origin = Object().Position();
@@ -36,7 +44,8 @@ void LightningTrailVfx::ShowChain(std::span<const Vec3> destinations) {
         EnemyEffects::OfScene().Bolt(origin, destination);
     }
     lightningLineRenderer->SetComponentEnabled(true);
-    StartRoutine(ResetLineLater());
+    _resetAt = Time::SinceStart() + TrailSeconds;
+    if (!_isShowing) StartRoutine(ResetLineLater());
     Flash();
 }
 
@@ -46,7 +55,11 @@ void LightningTrailVfx::ResetLine() {
 }
 
 Routine LightningTrailVfx::ResetLineLater() {
-    co_await Seconds(TrailSeconds);
+    _isShowing = true;
+    for (double left = TrailSeconds; left > SoonEnough; left = _resetAt - Time::SinceStart()) {
+        co_await Seconds(static_cast<float>(left));
+    }
+    _isShowing = false;
     ResetLine();
 }
 

@@ -22,12 +22,16 @@ public:
     void Flash();
 
     void Created() override;
-    void Enabled() override { ResetLine(); }
+    void Enabled() override;
 
 private:
     void ShowChain(std::span<const Vec3> destinations);
     void ResetLine();
     Routine ResetLineLater();
+
+    // When the line goes out. A chain shown meanwhile puts it off, rather than starting the wait over.
+    double _resetAt = 0;
+    bool _isShowing = false;
 };
 
 }  // namespace quenvald
