@@ -60,6 +60,7 @@ public:
         const Raising raising(*this);
         const std::uint64_t number = ++_raiseCount;
         const std::size_t count = _slots.size();
+        // NOLINTNEXTLINE(clang-analyzer-core.StackAddressEscape): a false alarm, since raising's destructor unlinks it
         for (std::size_t i = 0; i < count && raising.signal; ++i) {
             const Slot& slot = _slots[i];
             if (!slot.IsCurrent()) _stale = true;

@@ -73,7 +73,9 @@ TEST(CollisionShapeTest, OverlapsByTheTrueOutlineAndNotByTheBounds) {
 
 TEST(OverlapFinderTest, FindsExactlyWhatTestingEveryPairFinds) {
     std::mt19937 generator(1);
-    const auto upTo = [&](unsigned limit) { return static_cast<float>(generator() % (limit * 16)) / 16; };
+    const auto upTo = [&](std::mt19937::result_type limit) {
+        return static_cast<float>(generator() % (limit * 16)) / 16;
+    };
     const LayerTable table{LayerMask::Of(0, 1), LayerMask::Of(0, 2), LayerMask::Of(1)};
 
     OverlapFinder finder;

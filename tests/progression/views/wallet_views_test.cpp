@@ -141,7 +141,7 @@ TEST_F(WalletViewsTest, TwoShortfallsEachGetTheirTurnAndAreAllOrNothing) {
 
 TEST_F(WalletViewsTest, APayerMayGoStraightOnToAnotherPrice) {
     Own({{"soft", 0}, {"energy", 0}, {"hard", 500}});
-    Wallet().TryConsume("soft", 100, {*this, [this] { Wallet().TryConsume("energy", 7); }});
+    Wallet().TryConsume("soft", 100, {*this, [] { Wallet().TryConsume("energy", 7); }});
     Play("wait 0.5\ntap NotEnoughCurrency//Purchase\nwait 0.5\nexpect-text 7 more");
     Play("tap NotEnoughCurrency//Purchase\nexpect-no NotEnoughCurrency");
     EXPECT_EQ(Balance("hard"), 500 - HardFor("soft", 100) - HardFor("energy", 7));

@@ -100,7 +100,7 @@ TEST_F(CampaignRunTest, EveryWayOutGrantsTheBankExactlyOnce) {
         Die();
         return Campaign().gameOverController;
     };
-    const auto win = [this]() -> RunEndController* {
+    const auto win = []() -> RunEndController* {
         Service<EventDispatcher>().Dispatch(GameEvent::RequestSkipChapter);
         return Campaign().chapterCompleteController;
     };

@@ -44,6 +44,7 @@ protected:
         bool isCleared = false;
         Component& listener = Context().Object().Add<Component>();
         Context().spawner->OnComplete.Subscribe(listener, [&] { isCleared = true; });
+        // NOLINTNEXTLINE(clang-diagnostic-for-loop-analysis): the spawner sets it from inside Step()
         for (int frame = 0; !isCleared; ++frame) {
             if (frame > 60 * 300) throw PlayError("the stage never ends");
             for (Agent* agent : std::vector(Agents().agents.Items())) {
