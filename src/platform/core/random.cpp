@@ -101,10 +101,6 @@ Vec2 InsideCircle(float radius) {
     return Global().InsideCircle(radius);
 }
 
-Color ColorHsv(Hsv min, Hsv max) {
-    return Global().ColorHsv(min, max);
-}
-
 std::string NewGuid() {
     return App().random->NewGuid();
 }

@@ -76,8 +76,6 @@ float Value();
 int Range(int min, int max);
 float Range(float min, float max);
 Vec2 InsideCircle(float radius = 1);
-Color ColorHsv(Hsv min, Hsv max);
-
 template <class List>
 auto& Pick(List& list) {
     return Global().Pick(list);

@@ -53,8 +53,6 @@ public:
         RemoveIf([](const Slot&) { return true; });
     }
 
-    bool HasSubscribers() const { return std::any_of(_slots.begin(), _slots.end(), std::mem_fn(&Slot::IsCurrent)); }
-
     void Raise(Args... args) {
         if (_slots.empty()) return;
         const Raising raising(*this);

@@ -79,12 +79,6 @@ CornerColors CornerColors::Vertical(Color bottom, Color top) {
     return colors;
 }
 
-CornerColors CornerColors::Horizontal(Color left, Color right) {
-    CornerColors colors;
-    colors.corners = {left, right, right, left};
-    return colors;
-}
-
 Color CornerColors::At(Vec2 fraction) const {
     return Lerp(Lerp(corners[0], corners[1], fraction.x), Lerp(corners[3], corners[2], fraction.x), fraction.y);
 }

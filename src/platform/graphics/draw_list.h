@@ -25,7 +25,6 @@ struct Vertex {
 struct CornerColors {
     CornerColors(Color color = White) : corners{color, color, color, color} {}
     static CornerColors Vertical(Color bottom, Color top);
-    static CornerColors Horizontal(Color left, Color right);
 
     Color At(Vec2 fraction) const;
     CornerColors operator*(Color factor) const;

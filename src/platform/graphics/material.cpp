@@ -27,10 +27,6 @@ Color ShaderInputs::GetColor(Symbol name, Color fallback) const {
     return block.GetColor(name, material.GetColor(name, globals.GetColor(name, fallback)));
 }
 
-Vec3 ShaderInputs::GetVector(Symbol name, Vec3 fallback) const {
-    return block.GetVector(name, material.GetVector(name, globals.GetVector(name, fallback)));
-}
-
 Sprite ShaderInputs::GetSprite(Symbol name, Sprite fallback) const {
     return block.GetSprite(name, material.GetSprite(name, globals.GetSprite(name, fallback)));
 }

@@ -30,7 +30,6 @@ struct ShaderInputs {
 
     float GetFloat(Symbol name, float fallback = 0) const;
     Color GetColor(Symbol name, Color fallback = White) const;
-    Vec3 GetVector(Symbol name, Vec3 fallback = Vec3(0)) const;
     Sprite GetSprite(Symbol name, Sprite fallback = {}) const;
 };
 

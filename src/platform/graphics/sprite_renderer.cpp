@@ -21,10 +21,6 @@ Rect Stretched(const Rect& rect, Vec2 stretch) {
 
 }  // namespace
 
-Rect SpriteRenderer::Bounds() const {
-    return ToWorld().MapBounds(LocalRect(sprite));
-}
-
 void SpriteRenderer::Draw(const DrawContext& context) {
     const float z = Object().Position().z;
     if (color.a <= 0 || !context.view.IsInFront(z)) return;

@@ -30,8 +30,6 @@ public:
     std::optional<float> rasterScale;
 
     Vec2 Size() const { return SizeOf(sprite); }
-    // The upright rectangle around it, in the world.
-    Rect Bounds() const;
 
     void Draw(const DrawContext& context) override;
 

@@ -16,18 +16,13 @@ void ButtonLook::SetTone(Tone tone) {
     Show();
 }
 
-void ButtonLook::SetDisabledTone(Tone tone) {
-    _disabledTone = tone;
-    Show();
-}
-
 void ButtonLook::Attached() {
     Object().Get<Selectable>().onInteractableChanged.Subscribe(*this, &ButtonLook::Show);
     Show();
 }
 
 void ButtonLook::Show() {
-    const Tone tone = Object().Get<Selectable>().Interactable() ? _tone : _disabledTone;
+    const Tone tone = Object().Get<Selectable>().Interactable() ? _tone : Tone::Grey;
     _face->sprite = ButtonSprite(tone);
     _content->alpha = tone == Tone::Grey ? FadedAlpha : 1;
 }

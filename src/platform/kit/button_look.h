@@ -13,8 +13,6 @@ public:
     ButtonLook(Image& face, CanvasGroup& content, Tone tone);
 
     void SetTone(Tone tone);
-    // For a button that is switched off because it is the chosen one, or is done with: it takes this tone, unfaded.
-    void SetDisabledTone(Tone tone);
 
     void Attached() override;
 
@@ -24,7 +22,6 @@ private:
     Image* _face;
     CanvasGroup* _content;
     Tone _tone;
-    Tone _disabledTone = Tone::Grey;
 };
 
 }  // namespace quenvald::kit

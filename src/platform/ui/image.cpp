@@ -169,10 +169,6 @@ void Image::Prewarm() const {
     if (effect == ColorEffect::Flash) atlas.Prewarm(sprite, rasterSize, PictureVariant::Silhouette);
 }
 
-void Image::SetNativeSize() {
-    if (sprite) Transform().SetSize(Pictures().Info(sprite).size);
-}
-
 float Image::PreferredWidth() const {
     return sprite ? Pictures().Info(sprite).size.x : 0;
 }

@@ -46,8 +46,6 @@ public:
     // Has the picture rasterised ahead, for the size that the element has now, so that it can be shown without a
     // hitch.
     void Prewarm() const;
-    // Gives the element the picture's own size.
-    void SetNativeSize();
 
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;

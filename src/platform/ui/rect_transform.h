@@ -42,7 +42,6 @@ struct Insets {
     static constexpr Insets Symmetric(float sides, float ends) { return {sides, ends, sides, ends}; }
 
     Vec2 Total() const { return {left + right, top + bottom}; }
-    Rect Shrink(const Rect& rect) const { return {rect.min + Vec2(left, bottom), rect.max - Vec2(right, top)}; }
     Rect Grow(const Rect& rect) const { return {rect.min - Vec2(left, bottom), rect.max + Vec2(right, top)}; }
 };
 

@@ -42,7 +42,6 @@ public:
     bool allowSwitchOff = false;
 
     Toggle* ActiveToggle() const;
-    void SetAllTogglesOff(bool notify = true) { SwitchOffAllBut(nullptr, notify); }
 
 private:
     friend class Toggle;
