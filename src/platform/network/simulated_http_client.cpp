@@ -20,7 +20,7 @@ void SimulatedHttpClient::Poll() {
 HttpResponse SimulatedHttpClient::Answer(const std::string& url) const {
     if (!IsWebAddress(url)) return {.error = "not a web address"};
     if (!online) return {.error = "the network is off"};
-    return cannedResponse.value_or(HttpResponse{.status = 204, .headers = {{"Date", FormatHttpDate(serverClock.now)}}});
+    return {.status = 204, .headers = {{"Date", FormatHttpDate(serverClock.now)}}};
 }
 
 }  // namespace quenvald

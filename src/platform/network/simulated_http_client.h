@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +17,6 @@ public:
     SimulatedClock serverClock;
     // While off, every request fails.
     bool online = true;
-    // While set, the server says this instead.
-    std::optional<HttpResponse> cannedResponse;
     int requestCount = 0;
 
 private:

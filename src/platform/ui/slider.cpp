@@ -11,7 +11,6 @@ void Slider::SetValue(float value) {
 }
 
 void Slider::SetValueWithoutNotify(float value) {
-    if (wholeNumbers) value = std::nearbyint(value);
     _value = value > _min ? std::min(value, _max) : _min;
     Show();
 }

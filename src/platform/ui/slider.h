@@ -13,7 +13,6 @@ public:
     explicit Slider(Axis direction = Axis::Horizontal) : _direction(direction) {}
 
     Signal<float> onValueChanged;
-    bool wholeNumbers = false;
 
     float Value() const { return _value; }
     void SetValue(float value);
