@@ -141,6 +141,9 @@ void SeasonTrackController::LateUpdate() {
     } else if (seasonCooldownController->IsShown()) {
         seasonCooldownController->Hide();
     }
+    // In the pause the season that ended has no time left to count, and the cover says when the next one starts.
+    timeText->Object().SetActive(!isCovered);
+    premiumPassTimerText->Object().SetActive(!isCovered);
     ShowTime(info.remainingSeasonTime);
 }
 
