@@ -158,7 +158,8 @@ auto& AddWeaponTutorial(SceneObject& canvas, const Props& props, const MainMenuV
     overlay.dialogBoxData3 = {"UI_Tutorial_Weapon_Merge", TOP};
     overlay.closeButton = &menu.equipmentStatsController->closeButton->Transform();
     overlay.closeButtonPointerOffset = {-10, -14};
-    overlay.dialogBoxData4 = {"UI_Tutorial_Weapon_Done", BOTTOM};
+    // Low on the screen it would hide the pop-up's buttons, and high the close button that the hand points at.
+    overlay.dialogBoxData4 = {"UI_Tutorial_Weapon_Done", CENTER};
     return overlay;
 }
 

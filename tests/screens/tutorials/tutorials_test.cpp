@@ -143,6 +143,21 @@ TEST_P(EachTutorialTest, AMonkeyGetsOutOfIt) {
     Monkey(*this).Play(60);
 }
 
+TEST_F(TutorialTest, TheWeaponLessonsLastLineLeavesTheGearsButtonsInSight) {
+    Begin(Weapon, Weapon.tapsBeforeLast);
+    App().screen.size = {540, 960};
+    Wait(1);
+    const SceneObject& speech = *FindObject("Speech");
+    for (const Button* button : FindObject("GearDetails")->FindDescendant("Buttons")->FindAllInChildren<Button>()) {
+        const SceneObject& object = button->Object();
+        if (!object.IsActiveInHierarchy()) continue;
+        const Rect place = object.Get<RectTransform>().WorldRect();
+        for (const SceneObject* part : {&speech, static_cast<const SceneObject*>(speech.FindDescendant("Guide"))}) {
+            EXPECT_FALSE(part->Get<RectTransform>().WorldRect().Overlaps(place)) << object.Path();
+        }
+    }
+}
+
 TEST_F(TutorialTest, TheTalentLessonAsksForOneRollAndEndsWithASwipe) {
     Begin(Talent, 3);
     EXPECT_FALSE(FindObject("EquipmentTab")->Get<Button>().IsInteractable());
