@@ -62,7 +62,7 @@ constexpr PictureGroup RouletteIcons{"abilities/", 0.7f, 1.5f};
 constexpr std::string_view Dais = "hero/dais";
 
 constexpr std::string_view Digits = "-,0123456789";
-const TextStyle LargestDamageNumber{.size = 72, .outline = 0.12f};
+const TextStyle LargestDamageNumber{.size = 96, .outline = 0.12f};
 const TextStyle LargestEnemyHp{.size = 32, .outline = 0.13f};
 const TextStyle LargestPraise{.size = 64, .outline = 0.13f};
 // The word over a dodge, as it pops up.

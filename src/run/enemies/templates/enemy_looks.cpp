@@ -18,6 +18,8 @@ namespace quenvald {
 namespace {
 
 constexpr int PrespawnedDamageTexts = 40;
+// World units: about 55 canvas units tall, a number that reads at a glance in the thick of a fight.
+constexpr float DamageNumberSize = 27;
 constexpr Color CriticalGold = Color::Rgb(0xffc933);
 
 Animations DamageTextClips() {
@@ -30,7 +32,7 @@ Animations DamageTextClips() {
             .Set<Ink>("", {{0.4f, TextCream}, {0.5f, TextCream.WithAlpha(0)}}),
         AnimationClip(EnemyDamageText::CriticalHitClip).FadeIn(0).Event(0.7f, "Gone")
             .Move("", {{0, {0, 10}}, {0.12f, {0, 48}}, {0.7f, {0, 84}}})
-            .Scale("", {{0, 2.2f}, {0.1f, 1.45f}, {0.18f, 1.6f}})
+            .Scale("", {{0, 1.75f}, {0.1f, 1.2f}, {0.18f, 1.3f}})
             .Set<Ink>("", {{0.6f, CriticalGold}, {0.7f, CriticalGold.WithAlpha(0)}}),
     }});
     // clang-format on
@@ -39,7 +41,7 @@ Animations DamageTextClips() {
 
 void BuildDamageText(SceneObject& root) {
     SceneObject& number = root.AddChild("Number");
-    auto& label = number.Add<WorldLabel>("", TextStyle{.size = 16, .outline = 0.12f});
+    auto& label = number.Add<WorldLabel>("", TextStyle{.size = DamageNumberSize, .outline = 0.12f});
     label.sortingLayer = SortingLayers::FloatingText;
 
     auto& text = root.Add<EnemyDamageText>();
