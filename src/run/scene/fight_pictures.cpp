@@ -33,6 +33,8 @@ constexpr PictureGroup FightPictures[] = {
     {"hero/", 0.7f, 1.5f},
     {"hero/", 1, 1.5f, PictureVariant::Silhouette},
     {"hero/", 1, 1.5f, PictureVariant::Rim},
+    // The crosses that rise from a healed hero, from a fifth of their size to a little beyond it.
+    {"hero/heal", 0.2f, 1.3f},
     {"weapons/", 1, 1.5f},
     {"weapons/", 1, 1.5f, PictureVariant::Silhouette},
     {"weapons/", 1, 1.5f, PictureVariant::Rim},
