@@ -10,13 +10,13 @@ namespace {
 
 // The object need not be active any more: the other side's handler may just have switched it off.
 void TellEntered(const Collider& own, Collider& other) {
-    own.Object().ForEachComponent([&](Component& component) {
+    own.Object().ForEachTriggerHearer([&](Component& component) {
         if (component.IsComponentEnabled()) component.TriggerEntered(other);
     });
 }
 
 void TellExited(const Collider& own, Collider& other) {
-    own.Object().ForEachComponent([&](Component& component) {
+    own.Object().ForEachTriggerHearer([&](Component& component) {
         if (component.IsActiveAndEnabled()) component.TriggerExited(other);
     });
 }

@@ -29,6 +29,12 @@ template <class T>
 concept InheritsAnimate = std::same_as<decltype(&T::Animate), void (Component::*)()>;
 template <class T>
 concept InheritsLateUpdate = std::same_as<decltype(&T::LateUpdate), void (Component::*)()>;
+template <class T>
+concept InheritsTriggerEntered = std::same_as<decltype(&T::TriggerEntered), void (Component::*)(Collider&)>;
+template <class T>
+concept InheritsTriggerExited = std::same_as<decltype(&T::TriggerExited), void (Component::*)(Collider&)>;
+template <class T>
+inline constexpr bool HearsTriggers = !InheritsTriggerEntered<T> || !InheritsTriggerExited<T>;
 
 // Names the class of a component, so that finding one compares a pointer and not the names of types. Each class has a
 // variable of its own, which nothing reads; it is not constant, so that no two can be folded into one.

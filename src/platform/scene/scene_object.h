@@ -66,7 +66,7 @@ public:
     T& Add(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& component = *owned;
-        Attach(std::move(owned), ComponentTypeOf<T>(), Component::PhasesOf<T>());
+        Attach(std::move(owned), ComponentTypeOf<T>(), Component::PhasesOf<T>(), HearsTriggers<T>);
         return component;
     }
 
@@ -125,6 +125,15 @@ public:
         }
     }
 
+    // The same, for only the components whose class overrides TriggerEntered or TriggerExited: a contact tells
+    // those, and most of a crowded object's components hear nothing.
+    template <class Visitor>
+    void ForEachTriggerHearer(Visitor&& visit) const {
+        for (std::size_t i = 0, count = _triggerHearers.size(); i < count; ++i) {
+            if (!_triggerHearers[i]->_removed) visit(*_triggerHearers[i]);
+        }
+    }
+
     // Placement
 
     Vec3 LocalPosition() const { return _localPosition; }
@@ -177,7 +186,8 @@ private:
     }
 
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
-    void Attach(std::unique_ptr<Component> owned, ComponentType type, std::array<bool, PhaseCount> phases);
+    void Attach(std::unique_ptr<Component> owned, ComponentType type, std::array<bool, PhaseCount> phases,
+                bool hearsTriggers);
     void Adopt(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> LeaveParent();
     void RefreshActivity();
@@ -187,6 +197,8 @@ private:
 
     SceneObject* _parent = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
+    // Some of the above, in the same order.
+    std::vector<Component*> _triggerHearers;
     std::vector<std::unique_ptr<SceneObject>> _children;
 
     Vec3 _localPosition{0};

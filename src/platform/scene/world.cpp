@@ -82,6 +82,7 @@ void World::DestroyDoomed() {
         App().scheduler->Sweep();
 
         for (Component* component : components) {
+            std::erase(component->Object()._triggerHearers, component);
             std::erase_if(component->Object()._components, [&](const auto& owned) { return owned.get() == component; });
         }
         // All leave their parents before any is freed, since one may be inside another.
