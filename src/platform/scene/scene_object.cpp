@@ -166,6 +166,10 @@ void SceneObject::MarkActivity(std::vector<Component*>& affected) {
     const bool active = _activeSelf && !_dying && (!_parent || _parent->_activeInHierarchy);
     if (active == _activeInHierarchy) return;
     _activeInHierarchy = active;
+    // Each lies elsewhere in memory: all are sent for at once rather than waited for one by one.
+    for (const auto& component : _components) {
+        __builtin_prefetch(component.get());
+    }
     for (const auto& component : _components) {
         if (!active) component->StopAllRoutines();
         affected.push_back(component.get());

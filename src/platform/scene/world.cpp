@@ -133,8 +133,10 @@ void World::RunAssembly(const std::function<void()>& build) {
 
 void World::CatchUpFrom(std::size_t first) {
     const Finally pop([this, first] { _catchingUp.resize(first); });
+    constexpr std::size_t Ahead = 8;
     const std::size_t end = _catchingUp.size();
     for (std::size_t i = first; i < end; ++i) {
+        if (i + Ahead < end) __builtin_prefetch(_catchingUp[i + Ahead]);
         _catchingUp[i]->CatchUp();
     }
 }
