@@ -21,11 +21,8 @@
 #include "platform/ui/ui.h"
 
 namespace quenvald {
-namespace {
 
-Application* current = nullptr;
-
-}  // namespace
+Application* Application::current = nullptr;
 
 Application::Claim::Claim(Application& application) {
     if (current) throw std::logic_error("another application is still running");
@@ -118,9 +115,8 @@ void Application::Quit() {
     preferences->Save();
 }
 
-Application& App() {
-    if (!current) throw std::logic_error("no application is running");
-    return *current;
+void Application::ThrowNoneRunning() {
+    throw std::logic_error("no application is running");
 }
 
 }  // namespace quenvald

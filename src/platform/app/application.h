@@ -114,12 +114,21 @@ public:
     std::unique_ptr<World> world;
 
 private:
+    friend Application& App();
+
+    static Application* current;
+    [[noreturn]] static void ThrowNoneRunning();
+
     std::unique_ptr<kit::StandInScreens> _standInScreens;
     bool _focused = true;
     bool _paused = false;
     bool _hasQuit = false;
 };
 
-Application& App();
+// Inline, as nearly everything asks for it, many times a frame.
+inline Application& App() {
+    if (!Application::current) Application::ThrowNoneRunning();
+    return *Application::current;
+}
 
 }  // namespace quenvald

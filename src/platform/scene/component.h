@@ -114,6 +114,9 @@ private:
 
     // Tells the component whatever it has not yet heard about its object's and its own state.
     void CatchUp();
+    // Whatever its object does, a component switched off that has been created has nothing to hear: it neither
+    // starts nor stops running.
+    bool IsIdle() const { return !_wired || (_created && !_enabled && !_running && !_removed); }
     void JoinPhases();
     void Start();
     void Retire();

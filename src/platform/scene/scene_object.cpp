@@ -172,7 +172,7 @@ void SceneObject::MarkActivity(std::vector<Component*>& affected) {
     }
     for (const auto& component : _components) {
         if (!active) component->StopAllRoutines();
-        affected.push_back(component.get());
+        if (!component->IsIdle()) affected.push_back(component.get());
     }
     for (const auto& child : _children) {
         child->MarkActivity(affected);
