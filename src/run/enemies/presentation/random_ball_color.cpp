@@ -1,7 +1,5 @@
 #include "run/enemies/presentation/random_ball_color.h"
 
-#include <utility>
-
 #include "platform/core/random.h"
 #include "platform/graphics/material.h"
 #include "platform/graphics/renderer.h"
@@ -32,15 +30,24 @@ void RandomBallColor::ResetColors() {
     Apply();
 }
 
-// A flash already running is wound back to its start rather than replaced, which looks the same and costs far less
-// when every frame brings a hit.
+// Played by Update rather than by a routine of its own: an enemy under fire has its flash begun again, or cut short by
+// lightning, many times a second.
 void RandomBallColor::OnHitShoot() {
-    if (!_isHitFlashing) {
-        _hitFlash = StartRoutine(HitFlash());
-        return;
-    }
+    _isHitFlashing = true;
     _hitFlashElapsed = 0;
     ShowHitFlash();
+}
+
+void RandomBallColor::Update() {
+    if (!_isHitFlashing) return;
+    _hitFlashElapsed += Time::DeltaTime();
+    if (_hitFlashElapsed < hitFlashDuration) {
+        ShowHitFlash();
+        return;
+    }
+    _isHitFlashing = false;
+    Block().SetFloat(shader::HitFlash, 0);
+    Apply();
 }
 
 void RandomBallColor::DebuffFrost(bool on) {
@@ -67,7 +74,8 @@ Routine RandomBallColor::DebuffLightning(float duration) {
 }
 
 void RandomBallColor::RestartLightningFlash(float duration) {
-    if (std::exchange(_isHitFlashing, false)) _hitFlash.Stop();
+    // The hit flash stops where it is; the lightning's end puts it out.
+    _isHitFlashing = false;
     if (!_isInLightningAnim) {
         StartRoutine(DebuffLightning(duration));
         return;
@@ -124,17 +132,6 @@ void RandomBallColor::ShowElement(bool preferFlame) {
     }
     const bool showsFlame = _isBurning && (preferFlame || !_isFrozen);
     ShowGlow({showsFlame ? flameFresnelColor : frozenFresnelColor, frozenFresnelScale, frozenFresnelPower});
-}
-
-Routine RandomBallColor::HitFlash() {
-    _isHitFlashing = true;
-    for (_hitFlashElapsed = 0; _hitFlashElapsed < hitFlashDuration; _hitFlashElapsed += Time::DeltaTime()) {
-        ShowHitFlash();
-        co_await NextFrame;
-    }
-    _isHitFlashing = false;
-    Block().SetFloat(shader::HitFlash, 0);
-    Apply();
 }
 
 void RandomBallColor::ShowHitFlash() {

@@ -38,6 +38,7 @@ public:
     void RestartLightningFlash(float duration);
 
     void Enabled() override;
+    void Update() override;
 
 private:
     struct Glow {
@@ -52,13 +53,11 @@ private:
     void ShowElement(bool preferFlame);
     void ShowLightningGlow();
     void ShowHitFlash();
-    Routine HitFlash();
 
     const Material* _targetMaterial = nullptr;
     PropertyBlock _block;
     Hsv _initialTint;
     Glow _initialGlow;
-    RoutineHandle _hitFlash;
     float _lightningElapsed = 0;
     float _lightningDuration = 0;
     float _hitFlashElapsed = 0;
