@@ -27,11 +27,15 @@ const AudioClip FrostSound = "weapon/frost";
 const AudioClip LightningSound = "weapon/lightning";
 const AudioClip BounceSound = "enemy/bounce";
 
-EnemyEffects& Effects() {
-    return EnemyEffects::OfScene();
-}
-
 }  // namespace
+
+// Kept, as it is asked for at every hit, bounce and burn.
+EnemyEffects& EnemyFeedback::Effects() {
+    if (EnemyEffects* effects = _effects.Get()) return *effects;
+    EnemyEffects& effects = EnemyEffects::OfScene();
+    _effects = effects;
+    return effects;
+}
 
 void EnemyFeedback::OnSpawn() {
     // One that slides in from the edge does not appear out of thin air.

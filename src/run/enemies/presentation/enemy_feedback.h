@@ -7,6 +7,7 @@
 namespace quenvald {
 
 class Agent;
+class EnemyEffects;
 
 // The particles and the sound for each thing that an enemy does or suffers, scaled to its size and in its colour.
 class EnemyFeedback final : public Component {
@@ -45,6 +46,8 @@ public:
     void Update() override;
 
 private:
+    EnemyEffects& Effects();
+
     float Size() const;
     Vec2 Centre() const;
     Vec2 Foot() const;
@@ -54,6 +57,7 @@ private:
     bool _isBurning = false;
     bool _isFrozen = false;
     float _untilWisp = 0;
+    Handle<EnemyEffects> _effects;
     int _wispCount = 0;
 };
 
