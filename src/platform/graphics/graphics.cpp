@@ -58,29 +58,34 @@ std::uint32_t Ascending(float value) {
 Graphics::Turn::Turn(int layer, int order, float z, Renderer& drawn)
     : keys{Ascending(layer), Ascending(order), ~Ascending(z)}, renderer(&drawn) {}
 
-// A radix sort, least significant byte first, over only the bytes in which the turns differ: in a frame most share
-// their layer's and order's high bytes, and often their depth.
+// A radix sort, least significant byte first, over only the bytes that the turns need: each key counts from the
+// least of its values, and in a frame the layers span a few, the orders a few dozen, and the depths often one.
 void Graphics::SortTurns() {
     const auto inOrder = [](const Turn& a, const Turn& b) { return a.keys < b.keys; };
     if (std::is_sorted(_turns.begin(), _turns.end(), inOrder)) return;
 
     _sorted.resize(_turns.size(), _turns.front());
     for (std::size_t key = 3; key-- > 0;) {
-        std::uint32_t differs = 0;
+        std::uint32_t least = _turns.front().keys[key];
+        std::uint32_t most = least;
         for (const Turn& turn : _turns) {
-            differs |= turn.keys[key] ^ _turns.front().keys[key];
+            least = std::min(least, turn.keys[key]);
+            most = std::max(most, turn.keys[key]);
         }
-        for (int shift = 0; shift < 32; shift += 8) {
-            if (((differs >> shift) & 0xff) == 0) continue;
+        const std::uint32_t span = most - least;
+        for (int shift = 0; shift < 32 && (span >> shift) != 0; shift += 8) {
+            const auto digit = [least, key, shift](const Turn& turn) {
+                return ((turn.keys[key] - least) >> shift) & 0xff;
+            };
             std::array<std::size_t, 257> starts{};
             for (const Turn& turn : _turns) {
-                ++starts[((turn.keys[key] >> shift) & 0xff) + 1];
+                ++starts[digit(turn) + 1];
             }
-            for (std::size_t digit = 1; digit < starts.size(); ++digit) {
-                starts[digit] += starts[digit - 1];
+            for (std::size_t i = 1; i < starts.size(); ++i) {
+                starts[i] += starts[i - 1];
             }
             for (const Turn& turn : _turns) {
-                _sorted[starts[(turn.keys[key] >> shift) & 0xff]++] = turn;
+                _sorted[starts[digit(turn)]++] = turn;
             }
             _turns.swap(_sorted);
         }

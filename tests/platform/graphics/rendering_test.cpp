@@ -68,8 +68,8 @@ TEST_F(RenderingTest, LayerComesBeforeOrderBeforeDepthBeforeArrival) {
     EXPECT_EQ(painted, (std::vector{1, 2, 3, 4, 5}));
 }
 
-// A crowd with negative layers and orders, equal depths and both zeros, against the rule applied by a plain stable
-// sort.
+// A crowd with negative layers and orders, orders that differ in more than their lowest byte, equal depths and both
+// zeros, against the rule applied by a plain stable sort.
 TEST_F(RenderingTest, ACrowdIsDrawnInTheSameOrderAsAFewAre) {
     struct Placed {
         int layer;
@@ -80,7 +80,7 @@ TEST_F(RenderingTest, ACrowdIsDrawnInTheSameOrderAsAFewAre) {
     std::vector<Placed> placed;
     const std::array depths{-0.0f, 0.0f, 5.0f, -5.0f, 12.5f, 100.0f};
     for (int i = 0; i < 600; ++i) {
-        placed.push_back({i % 5 - 2, (i * 7) % 9 - 4, depths[static_cast<std::size_t>(i * 13) % depths.size()], i});
+        placed.push_back({i % 5 - 2, ((i * 7) % 9 - 4) * 1000 + i % 3, depths[static_cast<std::size_t>(i * 13) % depths.size()], i});
         auto& renderer = Place(block, {0, 0, placed.back().z},
                                {static_cast<float>(i % 200) / 255, static_cast<float>(i / 200) / 255, 0});
         renderer.sortingLayer = placed.back().layer;
