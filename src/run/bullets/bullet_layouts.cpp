@@ -1,5 +1,8 @@
 #include "run/bullets/bullet_layouts.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "framework/catalog/record_reader.h"
 #include "platform/effects/particle_emitter.h"
 #include "platform/effects/trail_renderer.h"
@@ -41,21 +44,32 @@ private:
     float _speed;
 };
 
-// Mirrors an element's picture back and forth, which is all that fire and sparks need at this size, and keeps its tail
-// behind a bullet that has turned back.
+// Mirrors the pictures of the elements that show back and forth, which is all that fire and sparks need at this size,
+// and keeps their tails behind a bullet that has turned back. It runs while any of them shows.
 class Flicker final : public Component {
 public:
-    Flicker(SpriteRenderer& picture, const Bullet& bullet) : _picture(picture), _bullet(bullet) {}
+    explicit Flicker(const Bullet& bullet) : _bullet(bullet) {}
+
+    void Add(SpriteRenderer& picture) { _pictures.push_back(&picture); }
+
+    // After a picture is switched on or off.
+    void Refresh() {
+        SetComponentEnabled(std::ranges::any_of(_pictures, [](const SpriteRenderer* p) { return p->IsComponentEnabled(); }));
+    }
 
     void Update() override {
-        _picture.flipX = static_cast<std::int64_t>(Time::SinceStart() * FlipsPerSecond) % 2 == 1;
-        _picture.flipY = _bullet.isReturning;
+        const bool flipped = static_cast<std::int64_t>(Time::SinceStart() * FlipsPerSecond) % 2 == 1;
+        for (SpriteRenderer* picture : _pictures) {
+            if (!picture->IsComponentEnabled()) continue;
+            picture->flipX = flipped;
+            picture->flipY = _bullet.isReturning;
+        }
     }
 
 private:
     static constexpr double FlipsPerSecond = 14;
 
-    SpriteRenderer& _picture;
+    std::vector<SpriteRenderer*> _pictures;
     const Bullet& _bullet;
 };
 
@@ -150,15 +164,16 @@ TrailRenderer& BulletTemplate::AddTrail(SceneObject& root) const {
 void BulletTemplate::AddElements(Bullet& bullet, TrailRenderer& trail) const {
     SceneObject& root = bullet.Object();
     const float scale = std::sqrt(radius / ElementRadius);
+    auto& flicker = root.Add<Flicker>(bullet);
+    flicker.SetComponentEnabled(false);
     const auto add = [&](BulletEffect& effect, const std::string& element, float pivotY, Order order, Color streak) {
         SpriteRenderer& picture = AddPicture(root, "bullets/" + element, {0.5f, pivotY}, order);
         picture.size = picture.Size() * scale;
-        auto& flicker = root.Add<Flicker>(picture, bullet);
         picture.SetComponentEnabled(false);
-        flicker.SetComponentEnabled(false);
+        flicker.Add(picture);
         effect.onEnabledChanged.Subscribe(picture, [this, &picture, &flicker, &trail, streak](bool enabled) {
             picture.SetComponentEnabled(enabled);
-            flicker.SetComponentEnabled(enabled);
+            flicker.Refresh();
             trail.style.color = enabled ? streak : trailColor;
         });
         bullet.effects.push_back(&effect);
