@@ -54,7 +54,8 @@ public:
 
     // After a picture is switched on or off.
     void Refresh() {
-        SetComponentEnabled(std::ranges::any_of(_pictures, [](const SpriteRenderer* p) { return p->IsComponentEnabled(); }));
+        SetComponentEnabled(
+            std::ranges::any_of(_pictures, [](const SpriteRenderer* p) { return p->IsComponentEnabled(); }));
     }
 
     void Update() override {

@@ -80,7 +80,8 @@ TEST_F(RenderingTest, ACrowdIsDrawnInTheSameOrderAsAFewAre) {
     std::vector<Placed> placed;
     const std::array depths{-0.0f, 0.0f, 5.0f, -5.0f, 12.5f, 100.0f};
     for (int i = 0; i < 600; ++i) {
-        placed.push_back({i % 5 - 2, ((i * 7) % 9 - 4) * 1000 + i % 3, depths[static_cast<std::size_t>(i * 13) % depths.size()], i});
+        placed.push_back(
+            {i % 5 - 2, ((i * 7) % 9 - 4) * 1000 + i % 3, depths[static_cast<std::size_t>(i * 13) % depths.size()], i});
         auto& renderer = Place(block, {0, 0, placed.back().z},
                                {static_cast<float>(i % 200) / 255, static_cast<float>(i / 200) / 255, 0});
         renderer.sortingLayer = placed.back().layer;
