@@ -121,13 +121,10 @@ private:
     void Start();
     void Retire();
 
+    // What a frame asks of a component lies beside its class's table, in the first of its cache lines.
     SceneObject* _object = nullptr;
     ComponentType _type = nullptr;
     std::array<bool, PhaseCount> _phases{};
-    std::array<Roster<Component>::Seat, PhaseCount> _phaseSeats;
-    Roster<Component>::Seat _startSeat;
-    std::uint32_t _routineEpoch = 0;
-    std::uint32_t _delayedCallEpoch = 0;
     bool _enabled = true;
     bool _wired = false;
     bool _created = false;
@@ -135,6 +132,10 @@ private:
     bool _started = false;
     bool _removed = false;
     bool _retired = false;
+    std::uint32_t _routineEpoch = 0;
+    std::uint32_t _delayedCallEpoch = 0;
+    std::array<Roster<Component>::Seat, PhaseCount> _phaseSeats;
+    Roster<Component>::Seat _startSeat;
 };
 
 }  // namespace quenvald

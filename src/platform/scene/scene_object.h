@@ -20,10 +20,9 @@ public:
     explicit SceneObject(std::string objectName);
     ~SceneObject();
 
-    std::string name;
-    std::string tag;
     // Which of the 32 collision layers its colliders are on.
     int layer = 0;
+    // The name and the tag are declared last, behind what a frame reads.
 
     // The names from the top of the scene down to this one, joined by slashes.
     std::string Path() const;
@@ -195,23 +194,27 @@ private:
     void MarkMoved();
     void UpdateWorldPlacement() const;
 
-    SceneObject* _parent = nullptr;
-    std::vector<std::unique_ptr<Component>> _components;
-    // Some of the above, in the same order.
-    std::vector<Component*> _triggerHearers;
-    std::vector<std::unique_ptr<SceneObject>> _children;
-
+    // A crowded scene moves, places and switches thousands of objects a frame, so what that reads comes first, in as
+    // few of the processor's cache lines as it fits.
     Vec3 _localPosition{0};
     float _localRotation = 0;
     Vec3 _localScale{1};
-    mutable Affine _toWorld;
     mutable float _worldDepth = 0;
     mutable bool _moved = true;
-
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _doomed = false;
     bool _dying = false;
+    mutable Affine _toWorld;
+    SceneObject* _parent = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    // Some of the above, in the same order.
+    std::vector<Component*> _triggerHearers;
+
+public:
+    std::string name;
+    std::string tag;
 };
 
 }  // namespace quenvald
