@@ -16,7 +16,7 @@ public:
 
     // Expires when this object dies.
     std::weak_ptr<void> Life() const {
-        if (!_life && !_expired) _life = std::make_shared<char>();
+        if (!_life) _life = std::make_shared<char>();
         return _life;
     }
 
@@ -24,14 +24,17 @@ protected:
     ~Trackable() = default;
 
     // Dies in the eyes of others ahead of the destructor.
-    void Expire() {
-        _expired = true;
-        _life.reset();
-    }
+    void Expire() { _life = Expired(); }
 
 private:
+    // Owns nothing, so every life taken from it has expired, yet it is not null, so none is made again.
+    static std::shared_ptr<void> Expired() {
+        static char mark;
+        return {std::shared_ptr<void>(), &mark};
+    }
+
+    // Sixteen bytes in every scene object and every component.
     mutable std::shared_ptr<void> _life;
-    bool _expired = false;
 };
 
 [[noreturn]] void ThrowEmptyHandle();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -11,7 +12,23 @@ namespace quenvald {
 template <class T>
 class Roster final {
 public:
-    // A member's place in one roster. It gives the place up when it dies.
+    // Where a member sits in one roster, in four bytes. It does not know the roster: the member that owns it does, and
+    // gives the place up itself. A roster that dies first clears the places of all who still sit in it.
+    class Place final {
+    public:
+        Place() = default;
+        Place(const Place&) = delete;
+        Place& operator=(const Place&) = delete;
+
+        bool IsTaken() const { return _index != None; }
+
+    private:
+        friend Roster;
+        static constexpr std::uint32_t None = UINT32_MAX;
+        std::uint32_t _index = None;
+    };
+
+    // A place that remembers its roster, and gives it up when it dies.
     class Seat final {
     public:
         Seat() = default;
@@ -20,16 +37,13 @@ public:
         ~Seat() { Leave(); }
 
         void Leave() {
-            if (!_roster) return;
-            _roster->_entries[_index] = {};
-            ++_roster->_gaps;
-            _roster = nullptr;
+            if (_place.IsTaken()) _roster->Leave(_place);
         }
 
     private:
         friend Roster;
         Roster* _roster = nullptr;
-        std::size_t _index = 0;
+        Place _place;
     };
 
     Roster() = default;
@@ -38,16 +52,29 @@ public:
 
     ~Roster() {
         for (const Entry& entry : _entries) {
-            if (entry.seat) entry.seat->_roster = nullptr;
+            if (entry.member) entry.place->_index = Place::None;
         }
+    }
+
+    void Join(T& member, Place& place) {
+        Leave(place);
+        if (_gaps > _entries.size() / 2) CloseGaps();
+        place._index = static_cast<std::uint32_t>(_entries.size());
+        _entries.push_back({&member, &place});
     }
 
     void Join(T& member, Seat& seat) {
         seat.Leave();
-        if (_gaps > _entries.size() / 2) CloseGaps();
         seat._roster = this;
-        seat._index = _entries.size();
-        _entries.push_back({&member, &seat});
+        Join(member, seat._place);
+    }
+
+    // Only for a place in this roster, or none.
+    void Leave(Place& place) {
+        if (!place.IsTaken()) return;
+        _entries[place._index] = {};
+        ++_gaps;
+        place._index = Place::None;
     }
 
     std::size_t Size() const { return _entries.size() - _gaps; }
@@ -69,7 +96,7 @@ private:
 
     struct Entry {
         T* member = nullptr;
-        Seat* seat = nullptr;
+        Place* place = nullptr;
     };
 
     struct Walk {
@@ -82,7 +109,7 @@ private:
         if (_walks > 0) return;
         std::erase_if(_entries, [](const Entry& entry) { return !entry.member; });
         for (std::size_t i = 0; i < _entries.size(); ++i) {
-            _entries[i].seat->_index = i;
+            _entries[i].place->_index = static_cast<std::uint32_t>(i);
         }
         _gaps = 0;
     }

@@ -1,5 +1,8 @@
 #include "platform/scene/component.h"
 
+#include <atomic>
+#include <stdexcept>
+
 #include "platform/app/application.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scheduler.h"
@@ -14,6 +17,16 @@ Routine DelayedCall(float seconds, std::function<void()> callback) {
 }
 
 }  // namespace
+
+// A crowd reads every component's first line each frame, and the base fills exactly that line.
+static_assert(sizeof(void*) != 8 || sizeof(Component) == 64);
+
+ComponentType NewComponentType() {
+    static std::atomic<ComponentType> last = 0;
+    const ComponentType type = ++last;
+    if (type == 0) throw std::length_error("too many classes of component");
+    return type;
+}
 
 void Component::SetComponentEnabled(bool enabled) {
     _enabled = enabled;
@@ -52,33 +65,39 @@ void Component::CatchUp() {
         Enabled();
         return;
     }
-    _startSeat.Leave();
-    for (auto& seat : _phaseSeats) {
-        seat.Leave();
-    }
+    LeaveRosters();
     Disabled();
+}
+
+void Component::LeaveRosters() {
+    World& world = *App().world;
+    world._unstarted.Leave(_startPlace);
+    for (std::size_t phase = 0; phase < PhaseCount; ++phase) {
+        world._phases[phase].Leave(_phasePlaces[phase]);
+    }
 }
 
 void Component::JoinPhases() {
     World& world = *App().world;
     if (!_started) {
-        world._unstarted.Join(*this, _startSeat);
+        world._unstarted.Join(*this, _startPlace);
         return;
     }
     for (std::size_t phase = 0; phase < PhaseCount; ++phase) {
-        if (_phases[phase]) world._phases[phase].Join(*this, _phaseSeats[phase]);
+        if (_phases & (1u << phase)) world._phases[phase].Join(*this, _phasePlaces[phase]);
     }
 }
 
 void Component::Start() {
-    _startSeat.Leave();
+    App().world->_unstarted.Leave(_startPlace);
     _started = true;
     JoinPhases();
     Started();
 }
 
 void Component::Retire() {
-    if (std::exchange(_retired, true)) return;
+    if (_retired) return;
+    _retired = true;
     if (_created) Destroyed();
     Expire();
 }

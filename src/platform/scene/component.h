@@ -36,14 +36,14 @@ concept InheritsTriggerExited = std::same_as<decltype(&T::TriggerExited), void (
 template <class T>
 inline constexpr bool HearsTriggers = !InheritsTriggerEntered<T> || !InheritsTriggerExited<T>;
 
-// Names the class of a component, so that finding one compares a pointer and not the names of types. Each class has a
-// variable of its own, which nothing reads; it is not constant, so that no two can be folded into one.
-using ComponentType = const void*;
-template <class T>
-inline char componentTypeTag = 0;
+// Names the class of a component, so that finding one compares two numbers and not the names of types. Each class
+// draws its number the first time that it is asked for.
+using ComponentType = std::uint16_t;
+ComponentType NewComponentType();
 template <class T>
 ComponentType ComponentTypeOf() {
-    return &componentTypeTag<T>;
+    static const ComponentType type = NewComponentType();
+    return type;
 }
 
 // One piece of behaviour or appearance on a scene object, made by SceneObject::Add. Its constructor cannot reach the
@@ -108,9 +108,11 @@ private:
     friend class World;
 
     template <class T>
-    static constexpr std::array<bool, PhaseCount> PhasesOf() {
-        return {!InheritsFixedUpdate<T>, !InheritsUpdate<T>, !InheritsAnimate<T>, !InheritsLateUpdate<T>};
+    static constexpr std::uint8_t PhasesOf() {
+        return (InheritsFixedUpdate<T> ? 0 : 1) | (InheritsUpdate<T> ? 0 : 2) | (InheritsAnimate<T> ? 0 : 4) |
+               (InheritsLateUpdate<T> ? 0 : 8);
     }
+    void LeaveRosters();
 
     // Tells the component whatever it has not yet heard about its object's and its own state.
     void CatchUp();
@@ -121,21 +123,23 @@ private:
     void Start();
     void Retire();
 
-    // What a frame asks of a component lies beside its class's table, in the first of its cache lines.
+    // A crowded scene holds a hundred thousand components, so the base takes one cache line: what a frame asks of a
+    // component lies beside its class's table, and its own fields begin on the next line.
     SceneObject* _object = nullptr;
-    ComponentType _type = nullptr;
-    std::array<bool, PhaseCount> _phases{};
-    bool _enabled = true;
-    bool _wired = false;
-    bool _created = false;
-    bool _running = false;
-    bool _started = false;
-    bool _removed = false;
-    bool _retired = false;
+    ComponentType _type = 0;
+    std::uint8_t _phases = 0;  // one bit for each phase that its class overrides
+    bool _enabled : 1 = true;
+    bool _wired : 1 = false;
+    bool _created : 1 = false;
+    bool _running : 1 = false;
+    bool _started : 1 = false;
+    bool _removed : 1 = false;
+    bool _retired : 1 = false;
     std::uint32_t _routineEpoch = 0;
     std::uint32_t _delayedCallEpoch = 0;
-    std::array<Roster<Component>::Seat, PhaseCount> _phaseSeats;
-    Roster<Component>::Seat _startSeat;
+    // In the world's rosters, which it leaves itself.
+    std::array<Roster<Component>::Place, PhaseCount> _phasePlaces;
+    Roster<Component>::Place _startPlace;
 };
 
 }  // namespace quenvald

@@ -126,7 +126,7 @@ void SceneObject::ThrowMissing(const std::type_info& type) const {
     throw std::logic_error(fmt::format("{} has no component {}", Path(), type.name()));
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> owned, ComponentType type, std::array<bool, PhaseCount> phases,
+void SceneObject::Attach(std::unique_ptr<Component> owned, ComponentType type, std::uint8_t phases,
                          bool hearsTriggers) {
     Component& component = *_components.emplace_back(std::move(owned));
     if (hearsTriggers) _triggerHearers.push_back(&component);

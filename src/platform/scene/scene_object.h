@@ -185,8 +185,7 @@ private:
     }
 
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
-    void Attach(std::unique_ptr<Component> owned, ComponentType type, std::array<bool, PhaseCount> phases,
-                bool hearsTriggers);
+    void Attach(std::unique_ptr<Component> owned, ComponentType type, std::uint8_t phases, bool hearsTriggers);
     void Adopt(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> LeaveParent();
     void RefreshActivity();

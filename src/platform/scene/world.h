@@ -60,9 +60,6 @@ private:
     void DestroyChildren(SceneObject& root);
     void Retire(SceneObject& object);
 
-    std::array<Roster<Component>, PhaseCount> _phases;
-    Roster<Component> _unstarted;
-
     // Two stacks, since the hooks that they lead to may build and activate more.
     std::vector<Component*> _unwired;
     std::vector<Component*> _catchingUp;
@@ -76,6 +73,10 @@ private:
     std::optional<std::string> _requestedScene;
     std::unique_ptr<SceneObject> _lastingRoot;
     std::unique_ptr<SceneObject> _sceneRoot;
+    // Declared after the objects so as to die before them: components do not leave a roster as they die, and those
+    // still in one when the world goes learn it from the roster.
+    std::array<Roster<Component>, PhaseCount> _phases;
+    Roster<Component> _unstarted;
 };
 
 World& TheWorld();
