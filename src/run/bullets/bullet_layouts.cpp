@@ -54,24 +54,35 @@ public:
 
     // After a picture is switched on or off.
     void Refresh() {
+        _stale = true;
         SetComponentEnabled(
             std::ranges::any_of(_pictures, [](const SpriteRenderer* p) { return p->IsComponentEnabled(); }));
     }
 
+    // The pictures change only a few times a second, and a crowd has thousands of them: they are touched only then.
     void Update() override {
         const bool flipped = static_cast<std::int64_t>(Time::SinceStart() * FlipsPerSecond) % 2 == 1;
+        const bool returning = _bullet.isReturning;
+        if (!_stale && flipped == _flipped && returning == _returning) return;
         for (SpriteRenderer* picture : _pictures) {
             if (!picture->IsComponentEnabled()) continue;
             picture->flipX = flipped;
-            picture->flipY = _bullet.isReturning;
+            picture->flipY = returning;
         }
+        _flipped = flipped;
+        _returning = returning;
+        _stale = false;
     }
 
 private:
     static constexpr double FlipsPerSecond = 14;
 
-    std::vector<SpriteRenderer*> _pictures;
     const Bullet& _bullet;
+    // What the pictures that show were last given, unless one has been switched on since.
+    bool _flipped = false;
+    bool _returning = false;
+    bool _stale = true;
+    std::vector<SpriteRenderer*> _pictures;
 };
 
 SpriteRenderer& AddPicture(SceneObject& object, Sprite sprite, Vec2 pivot, Order order) {

@@ -1,3 +1,6 @@
+#include <set>
+#include <stdexcept>
+
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/time/time.h"
 #include "run/arena/direction.h"
@@ -185,6 +188,44 @@ TEST_F(BulletTest, AReusedBulletShowsOnlyTheElementsThatAreHeld) {
     ASSERT_EQ(&Fire({180, 70}), &bullet);
     EXPECT_FALSE(shows(bullet, "flame"));
     EXPECT_TRUE(shows(bullet, "frost"));
+}
+
+// The pictures are mirrored only when the flicker turns, so one that is shown later must not keep an old look.
+TEST_F(BulletTest, ItsElementsFlickerTogetherThoughOneIsShownLater) {
+    StartFight();
+    const auto picture = [](const Bullet& bullet, const std::string& element) -> const SpriteRenderer& {
+        for (const SpriteRenderer* found : bullet.Object().FindAllInChildren<SpriteRenderer>()) {
+            if (found->sprite.Path() == "bullets/" + element) return *found;
+        }
+        throw std::logic_error("no picture of " + element);
+    };
+    Give("ability_flame");
+    const Bullet& bullet = Fire({180, 70});
+    const SpriteRenderer& flame = picture(bullet, "flame");
+    const SpriteRenderer& frost = picture(bullet, "frost");
+    std::set<bool> looks;
+    for (int i = 0; i < 12; ++i) {
+        Step();
+        looks.insert(flame.flipX);
+    }
+    EXPECT_EQ(looks.size(), 2u);
+    const bool flameLast = flame.flipX;
+
+    Bullets().Reset();
+    Stats().ClearAllAbilities();
+    Give("ability_frost");
+    ASSERT_EQ(&Fire({180, 70}), &bullet);
+    for (int i = 0; i < 12 && frost.flipX == flameLast; ++i) {
+        Step();
+    }
+    ASSERT_NE(frost.flipX, flameLast);
+
+    Bullets().Reset();
+    Give("ability_flame");
+    ASSERT_EQ(&Fire({180, 70}), &bullet);
+    Step();
+    EXPECT_TRUE(flame.IsActiveAndEnabled());
+    EXPECT_EQ(flame.flipX, frost.flipX);
 }
 
 using DropTest = FightTest;
