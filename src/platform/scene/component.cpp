@@ -1,5 +1,6 @@
 #include "platform/scene/component.h"
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -26,6 +27,13 @@ ComponentType NewComponentType() {
     const ComponentType type = ++last;
     if (type == 0) throw std::length_error("too many classes of component");
     return type;
+}
+
+// Every way out of the world switches a component off first, and a world that goes clears the places itself: this is
+// only so that no roster could ever be left holding a component that has died.
+Component::~Component() {
+    const auto taken = [](const Roster<Component>::Place& place) { return place.IsTaken(); };
+    if (taken(_startPlace) || std::ranges::any_of(_phasePlaces, taken)) LeaveRosters();
 }
 
 void Component::SetComponentEnabled(bool enabled) {

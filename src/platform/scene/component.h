@@ -50,7 +50,7 @@ ComponentType ComponentTypeOf() {
 // object yet; set-up belongs in Created.
 class Component : public Trackable {
 public:
-    virtual ~Component() = default;
+    virtual ~Component();
 
     SceneObject& Object() const { return *_object; }
 
