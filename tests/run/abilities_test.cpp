@@ -69,11 +69,24 @@ private:
 TEST_F(Abilities, AttackBoostsRoundToEvenAddAtLeastOneAndSaturate) {
     const AbilityData& boost = Make<AttackBoostData>();
     const AbilityData& maximize = Make<MaximizeAbilityData>();
+    auto& maximizeByHalf = Make<MaximizeAbilityData>();
+    maximizeByHalf.attackPowerMultiplier = 1.5f;
+    // Maximizing rounds the product and then takes the attack away: 39 × 1.5 = 58.5 rounds to 58, and 41 × 1.5 = 61.5
+    // to 62.
     const struct {
         const AbilityData& ability;
         int before, after;
-    } cases[] = {{boost, 1, 2},    {boost, 5, 7},    {boost, 7, 11},       {boost, INT_MAX - 1, INT_MAX},
-                 {maximize, 1, 2}, {maximize, 3, 4}, {maximize, 100, 130}, {maximize, INT_MAX - 1, INT_MAX}};
+    } cases[] = {{boost, 1, 2},
+                 {boost, 5, 7},
+                 {boost, 7, 11},
+                 {boost, INT_MAX - 1, INT_MAX},
+                 {maximize, 1, 2},
+                 {maximize, 3, 4},
+                 {maximize, 100, 130},
+                 {maximize, INT_MAX - 1, INT_MAX},
+                 {maximizeByHalf, 39, 58},
+                 {maximizeByHalf, 41, 62},
+                 {maximizeByHalf, 1, 2}};
     for (const auto& [ability, before, after] : cases) {
         Stats().attackPower = before;
         ability.Apply(Context(), true);
@@ -118,7 +131,7 @@ TEST_F(Abilities, SizesCompoundEvenWithinOneFrameAndShrinkingCostsDefense) {
     EXPECT_FLOAT_EQ(Stats().defense, -0.4f);
 }
 
-TEST_F(Abilities, RageFollowsTheHitPointsLostAndNoBoostMakesItLast) {
+TEST_F(Abilities, RageFollowsTheHitPointsLostAndABoostTakenWhileRagingKeepsItsShare) {
     auto& berserk = Make<BezerkAbilityData>();
     berserk.ratio = 1;
     Stats().attackPower = 10;
@@ -131,10 +144,17 @@ TEST_F(Abilities, RageFollowsTheHitPointsLostAndNoBoostMakesItLast) {
         TheHero().AddHp(change);
         EXPECT_EQ(Stats().attackPower, attack);
     }
+    // From the 15 in force: 7.5 rounds to 8, so the calm attack is 18 for good, and half of it is the rage.
     Make<AttackBoostData>().Apply(Context(), true);
-    EXPECT_EQ(Stats().attackPower, 22);
+    EXPECT_EQ(Stats().attackPower, 27);
     TheHero().AddHp(50);
-    EXPECT_EQ(Stats().attackPower, 15);
+    EXPECT_EQ(Stats().attackPower, 18);
+    // 27 × 1.3 = 35.1: 8 more, and a calm attack of 26.
+    TheHero().AddHp(-50);
+    Make<MaximizeAbilityData>().Apply(Context(), true);
+    EXPECT_EQ(Stats().attackPower, 39);
+    TheHero().AddHp(50);
+    EXPECT_EQ(Stats().attackPower, 26);
 }
 
 TEST_F(Abilities, TheShieldComesAndGoes) {
@@ -259,6 +279,8 @@ TEST_F(Abilities, AResumedRunHasTheSameSheetSizeAndCompanions) {
     for (const AbilityData* ability : Catalog().abilities) {
         if (Stats().GetAbilityCount(*ability) == 0) Take(*ability);
     }
+    // Healed after the boosts, so that no replay at the hit points saved could give back what they took from the rage.
+    TheHero().AddHp(Stats().maxHp / 3);
     Wait(1.1f);
     Service<GameSessionRegistry>().CommitAllHeroStats(Stats());
     const auto before = sheet();

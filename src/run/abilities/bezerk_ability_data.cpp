@@ -19,6 +19,7 @@ public:
 
     int Bonus() const { return _bonus; }
 
+    // Whether the hero was hurt or healed, the bonus is taken off and worked out again from the hit points now.
     void Refresh() {
         HeroStats& stats = *_hero.stats;
         const int calm = SaturatingSubtract(stats.attackPower, _bonus);
@@ -47,13 +48,14 @@ void BezerkAbilityData::OnApplied(BaseGameContext& context) const {
 
     Rage& rage = hero.Object().Add<Rage>(hero, ratio);
     AddRageFlames(hero.Object(), rage.onFuryChanged);
-    hero.OnHpChanged.Subscribe(rage, &Rage::Refresh);
+    hero.OnDamaged.Subscribe(rage, &Rage::Refresh);
+    hero.OnHealed.Subscribe(rage, &Rage::Refresh);
     rage.Refresh();
 }
 
-int CalmAttack(const Hero& hero) {
-    const Rage* rage = hero.Object().Find<Rage>();
-    return SaturatingSubtract(hero.stats->attackPower, rage ? rage->Bonus() : 0);
+int CalmAttack(const HeroStats& stats) {
+    const Rage* rage = stats.Object().Find<Rage>();
+    return SaturatingSubtract(stats.attackPower, rage ? rage->Bonus() : 0);
 }
 
 void RaiseAttack(Hero& hero, int gain) {

@@ -86,8 +86,10 @@ void MaximizeAbilityData::Read(RecordReader& in) {
 }
 
 void MaximizeAbilityData::OnApplied(BaseGameContext& context) const {
-    const auto attack = static_cast<float>(CalmAttack(*context.hero));
-    RaiseAttack(*context.hero, std::max(RoundToInt(attackPowerMultiplier * attack - attack), 1));
+    // The product is rounded first: 3 × 1.3 = 3.9 makes 4, which is 1 more.
+    const int attack = context.heroStats->attackPower;
+    const int grown = RoundToInt(attackPowerMultiplier * static_cast<float>(attack));
+    RaiseAttack(*context.hero, std::max(SaturatingSubtract(grown, attack), 1));
     context.hero->Object().FindOrAdd<HeroSize>().Multiply(scaleMultiplier);
 }
 

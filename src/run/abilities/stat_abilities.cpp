@@ -14,7 +14,7 @@ void AttackBoostData::Read(RecordReader& in) {
 }
 
 void AttackBoostData::OnApplied(BaseGameContext& context) const {
-    RaiseAttack(*context.hero, ShareOfAttack(attackMultiplier, CalmAttack(*context.hero)));
+    RaiseAttack(*context.hero, ShareOfAttack(attackMultiplier, context.heroStats->attackPower));
 }
 
 void AttackSpeedBoostData::Read(RecordReader& in) {

@@ -5,6 +5,7 @@
 #include "progression/catalog/ability_data.h"
 #include "progression/catalog/database_config.h"
 #include "progression/profile/player_profile.h"
+#include "run/abilities/bezerk_ability_data.h"
 #include "run/context/base_game_context.h"
 #include "run/hero/hero.h"
 #include "run/stats/hero_stats.h"
@@ -27,10 +28,13 @@ bool GameSessionRegistry::TryLoadSession(HeroStats& stats, BaseGameContext& cont
     // The abilities come first: the saved hit points and defense already hold what they did. The critical-hit values
     // are not saved, and come out of the gear, the talents and these.
     ReapplyAbilities(stats, context);
+    // The saved attack holds what the boosts took from the rage, which the replay cannot know. The hero is unhurt until
+    // the hit points are restored below, so the rage adds nothing yet. A save from an older build holds only the base
+    // attack there, and then the replayed boosts stand.
+    stats.attackPower = std::max(stats.attackPower, _session.baseAttackPower);
 
     stats.stageIndex = _session.stageIndex;
     stats.baseHp = _session.baseHP;
-    stats.baseAttackPower = _session.baseAttackPower;
     stats.baseAttackSpeed = _session.baseAttackSpeed;
     stats.baseBulletCount = _session.baseBulletCount;
     stats.baseSoftCurrencyMultiplier = _session.baseSoftCurrencyMultiplier;
@@ -68,7 +72,6 @@ void GameSessionRegistry::CommitAllHeroStats(const HeroStats& stats) {
     _session.isActive = true;
     _session.stageIndex = stats.stageIndex;
     _session.baseHP = stats.baseHp;
-    _session.baseAttackPower = stats.baseAttackPower;
     _session.baseAttackSpeed = stats.baseAttackSpeed;
     _session.baseBulletCount = stats.baseBulletCount;
     _session.baseSoftCurrencyMultiplier = stats.baseSoftCurrencyMultiplier;
@@ -87,6 +90,7 @@ void GameSessionRegistry::CommitAbilities(const HeroStats& stats) {
     for (const auto& [ability, count] : stats.acquiredAbilities) {
         _session.AddAbility({ability->id, count});
     }
+    _session.baseAttackPower = CalmAttack(stats);
     _session.baseDefense = stats.defense;
     _session.hasPierce = stats.hasPierce;
     _session.dodgeChance = stats.dodgeChance;
