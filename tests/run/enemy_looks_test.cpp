@@ -108,6 +108,25 @@ TEST_F(EnemyLooksTest, TheCatalogsEnemiesAreFair) {
     }
 }
 
+TEST_F(EnemyLooksTest, AHurtPuffcapSwellsWhileItsColliderKeepsItsSize) {
+    Agent& puffcap = Pin("puffcap", 100, {180, 300});
+    const auto& look = dynamic_cast<const EnemyTemplate&>(*puffcap.agentData->agentTemplate);
+    ASSERT_GT(look.growth, 1.5f);
+    const SceneObject& body = puffcap.Object().Get<RandomBallColor>().enemyBody->Object();
+    Wait(0.5f);
+    const Vec2 colliderSize = puffcap.collider->WorldSize();
+    const float height = body.WorldScale().y;
+    // The point of the picture that stands on the ground.
+    const Vec3 foot(180, 300 - look.size / 2, 0);
+    const Vec3 footOnBody = body.WorldToLocal(foot);
+
+    puffcap.DecrementHp(90, false);
+    Wait(0.5f);
+    EXPECT_NEAR(body.WorldScale().y / height, look.growth, 0.05f);
+    EXPECT_EQ(puffcap.collider->WorldSize(), colliderSize);
+    EXPECT_NEAR(body.LocalToWorld(footOnBody).y, foot.y, 0.5f) << "it swells from where it meets the ground";
+}
+
 TEST_F(EnemyLooksTest, HitsOnOneEnemyInAFrameShowAsOneNumber) {
     Agent& first = Pin("bat", 500, {100, 300});
     Agent& second = Pin("bat", 500, {260, 300});
@@ -184,19 +203,19 @@ TEST_F(EnemyLooksTest, AnEnemyComesBackFromThePoolAsGoodAsNew) {
     for (const char* enemy : {"puffcap", "shellback"}) {
         SCOPED_TRACE(enemy);
         Agent& agent = Pin(enemy, 1000, {180, 200});
-        const float width = agent.collider->WorldSize().x;
+        const SceneObject& look = *agent.Object().FindDescendant("Look");
         agent.Highlight();
         Steer(180);
         ASSERT_TRUE(Within(20, [&] { return agent.hp < 980; }));
         Release();
-        EXPECT_EQ(agent.collider->WorldSize().x > width, !agent.agentData->hasGunShield);
+        EXPECT_EQ(look.LocalScale().x > 1, !agent.agentData->hasGunShield);
         agent.Object().Get<FlameDebuff>().Restart(1, 1, true, 0);
         agent.Object().Get<LightningDebuff>().PropagateHit();
         Agents().ResetAll();
 
         ASSERT_EQ(&Pin(enemy, 1000, {40, 400}), &agent);
         Step(2);
-        EXPECT_FLOAT_EQ(agent.collider->WorldSize().x, width);
+        EXPECT_EQ(look.LocalScale(), Vec3(1));
         EXPECT_EQ(GlowOf(agent).a, 0);
         EXPECT_FALSE(agent.Object().FindDescendant("LootHalo")->IsActiveSelf());
         const SceneObject* shield = agent.Object().FindDescendant("Shield");

@@ -1,3 +1,7 @@
+#include <map>
+
+#include "framework/localization/text_ids.h"
+#include "platform/core/random.h"
 #include "platform/graphics/camera.h"
 #include "platform/text/world_label.h"
 #include "platform/tween/tween.h"
@@ -83,7 +87,7 @@ TEST_F(HudTest, PraiseComesFromAPoolAndGoesBackThere) {
     EXPECT_EQ(FindComponents<PraiseText>().size(), reserve);
 }
 
-TEST_F(HudTest, EnemiesThatDieTogetherShareOneWordOfPraise) {
+TEST_F(HudTest, EveryEnemyThatDiesTakesAPraiseTextHoweverCloseTheOthers) {
     StartFight();
     for (const float y : {200.0f, 350.0f}) {
         for (int kill = 0; kill < 12; ++kill) {
@@ -91,7 +95,41 @@ TEST_F(HudTest, EnemiesThatDieTogetherShareOneWordOfPraise) {
         }
     }
     Wait(0.7f);
-    EXPECT_EQ(std::ranges::count_if(FindComponents<PraiseText>(), &PraiseText::IsShowingWord), 2);
+    EXPECT_EQ(std::ranges::count_if(FindComponents<PraiseText>(), &PraiseText::IsActiveAndEnabled), 24);
+}
+
+// Each word has a draw of its own, taken only when those before it have failed.
+TEST_F(HudTest, APraiseTextsKeyComesFromAChainOfDraws) {
+    const struct {
+        const char* key;
+        float chance;
+        double share;
+    } chain[] = {{TextIDs::PraiseAmazing, 0.1f, 0.1},
+                 {TextIDs::PraiseAwesome, 0.2f, 0.18},
+                 {TextIDs::PraiseGreat, 0.3f, 0.216},
+                 {TextIDs::PraiseNice, 0.4f, 0.2016}};
+    constexpr int Draws = 20000;
+    RandomGenerator random(7);
+    std::map<std::string, int> counts;
+    for (int draw = 0; draw < Draws; ++draw) {
+        RandomGenerator replay = random;
+        const std::string key = PraiseText::DrawKey(random);
+        std::string expected = TextIDs::LeaveBlank;
+        for (const auto& link : chain) {
+            if (replay.Value() < link.chance) {
+                expected = link.key;
+                break;
+            }
+        }
+        ASSERT_EQ(key, expected) << draw;
+        ASSERT_EQ(random, replay) << draw << ": it draws once for each word that it tries, and no more";
+        ++counts[key];
+    }
+    const auto shareOf = [&](const std::string& key) { return counts[key] / static_cast<double>(Draws); };
+    for (const auto& link : chain) {
+        EXPECT_NEAR(shareOf(link.key), link.share, 0.01) << link.key;
+    }
+    EXPECT_NEAR(shareOf(TextIDs::LeaveBlank), 0.3024, 0.01);
 }
 
 TEST_F(HudTest, OnlyLargeBouncersShakeTheCamera) {

@@ -32,12 +32,6 @@ void BackdropLayer::FadeTo(Sprite picture) {
     _fade = _fadingSprite ? 0 : 1;
 }
 
-void BackdropLayer::Prewarm(Sprite picture) const {
-    Atlas& atlas = App().graphics->atlas;
-    atlas.Prewarm(picture);
-    if (showsRim) atlas.Prewarm(picture, Vec2(0), PictureVariant::Rim);
-}
-
 void BackdropLayer::Update() {
     _fade = Clamp01(_fade + Time::DeltaTime() / FadeSeconds);
 }

@@ -26,8 +26,6 @@ public:
 
     // Fades over from the picture that it shows, if there is one.
     void FadeTo(Sprite picture);
-    // Has a picture that it will fade to in the middle of a fight rasterised ahead.
-    void Prewarm(Sprite picture) const;
 
     void Update() override;
     void Draw(const DrawContext& context) override;

@@ -97,9 +97,6 @@ void AddSky(LayerStack& stack, EnvironmentManager& manager, const MaterialPointe
 void Follow(EnvironmentManager& manager, Signal<>& runLoaded, Signal<int>& stageLoaded) {
     runLoaded.Subscribe(manager, &EnvironmentManager::OnChapterLoad);
     stageLoaded.Subscribe(manager, &EnvironmentManager::OnLevelStarted);
-    stageLoaded.Subscribe(manager, [&manager](int index) {
-        if (index != 0) manager.SwapPropsMesh();
-    });
 }
 
 }  // namespace

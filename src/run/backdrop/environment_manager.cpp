@@ -132,12 +132,7 @@ void EnvironmentManager::LoadChapterAssets(const EnvironmentChapterAssets& asset
         foreground->SharedMaterial()->SetSprite(shader::MainTex, assets.towerDiffuse);
     }
 
-    // The endless floors' waves follow one another without a pause, and each brings the next props.
-    if (isEndless) {
-        for (const Sprite mesh : assets.propsMeshes) {
-            props->Prewarm(mesh);
-        }
-    }
+    // A run keeps the props that its chapter's pictures are loaded with.
     _currentPropsIndex = 0;
     props->sprite = {};
     SwapPropsMesh();

@@ -13,7 +13,7 @@ namespace quenvald {
 namespace {
 
 constexpr float PraiseSize = 21;
-constexpr Vec2 PraiseRoom{116, 40};
+constexpr float PraiseWidth = 116;
 constexpr float PraiseSeconds = 1.05f;
 constexpr int PraisesInReserve = 6;
 
@@ -31,7 +31,6 @@ void BuildPraise(SceneObject& root) {
     word.sortingLayer = SortingLayers::FloatingText;
     auto& praise = root.Add<PraiseText>();
     praise.tmp = &word;
-    praise.shownSeconds = PraiseSeconds;
     root.Add<Animator>(rise);
 }
 
@@ -40,7 +39,7 @@ void AddPraise(SceneObject& parent, AgentManager& agentManager) {
     spawner.agentManager = &agentManager;
     spawner.praiseTextTemplate = {"Praise", BuildPraise};
     spawner.amountToPrespawn = PraisesInReserve;
-    spawner.wordSize = PraiseRoom;
+    spawner.wordWidth = PraiseWidth;
 }
 
 void AddBounceShakes(SceneObject& parent, const AssetManager& assets) {

@@ -5,7 +5,6 @@
 #include "framework/utilities/routine_utils.h"
 #include "platform/core/random.h"
 #include "platform/text/world_label.h"
-#include "platform/time/time.h"
 #include "run/arena/arena.h"
 #include "run/enemies/agent_manager.h"
 
@@ -25,23 +24,17 @@ constexpr PraiseChance Praises[] = {
     {TextIDs::PraiseNice, 0.4f},
 };
 
-const char* DrawPraiseKey() {
+}  // namespace
+
+const char* PraiseText::DrawKey(RandomGenerator& random) {
     for (const PraiseChance& praise : Praises) {
-        if (Random::Cosmetic().Value() < praise.chance) return praise.key;
+        if (random.Value() < praise.chance) return praise.key;
     }
     return TextIDs::LeaveBlank;
 }
 
-}  // namespace
-
-bool PraiseText::IsShowingWord() const {
-    return Time::SinceStart() < _wordEnd;
-}
-
 void PraiseText::Enabled() {
-    const std::string_view key = DrawPraiseKey();
-    tmp->Object().FindOrAdd<TranslationComponent>().SetTranslationKey(std::string(key));
-    _wordEnd = key == TextIDs::LeaveBlank ? 0 : Time::SinceStart() + shownSeconds;
+    tmp->Object().FindOrAdd<TranslationComponent>().SetTranslationKey(DrawKey(Random::Cosmetic()));
     Object().SetRotation(0);
     RoutineUtils::WaitForTime(
         Lifetime, [this] { OnComplete.Raise(*this); }, *this);
@@ -54,25 +47,14 @@ void PraiseTextSpawner::Created() {
 
 void PraiseTextSpawner::Praise(Agent& agent) {
     Vec3 position = agent.Object().Position();
-    position.x = std::clamp(position.x, wordSize.x / 2, Arena::Width - wordSize.x / 2);
-    if (IsTaken(position)) return;
-
+    position.x = std::clamp(position.x, wordWidth / 2, Arena::Width - wordWidth / 2);
     SceneObject& word = _pool->GetObject();
     word.SetPosition(position);
-    _inUse.push_back(&word.Get<PraiseText>());
-    _inUse.back()->OnComplete.Subscribe(*this, &PraiseTextSpawner::TakeBack);
-}
-
-bool PraiseTextSpawner::IsTaken(Vec2 place) const {
-    return std::ranges::any_of(_inUse, [&](const PraiseText* text) {
-        const Vec2 gap = Vec2(text->Object().Position()) - place;
-        return text->IsShowingWord() && std::abs(gap.x) < wordSize.x && std::abs(gap.y) < wordSize.y;
-    });
+    word.Get<PraiseText>().OnComplete.Subscribe(*this, &PraiseTextSpawner::TakeBack);
 }
 
 void PraiseTextSpawner::TakeBack(PraiseText& text) {
     text.OnComplete.Unsubscribe(*this, &PraiseTextSpawner::TakeBack);
-    std::erase(_inUse, &text);
     _pool->PutObject(text.Object());
 }
 

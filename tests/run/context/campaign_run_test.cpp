@@ -6,9 +6,12 @@
 #include "platform/time/time.h"
 #include "playtest/hero_sheet.h"
 #include "progression/catalog/chapter_data.h"
+#include "progression/catalog/environment_data.h"
 #include "progression/catalog/game_data.h"
 #include "progression/catalog/stage_data.h"
 #include "progression/catalog/unlock_data.h"
+#include "run/backdrop/backdrop_layer.h"
+#include "run/backdrop/environment_manager.h"
 #include "run/context/whole_run_test.h"
 #include "run/screens/ability_choice/ability_items.h"
 #include "run/screens/ability_choice/ability_selected_event.h"
@@ -85,6 +88,17 @@ TEST_F(CampaignRunTest, ANewPlayerGoesThroughTheTutorialToTheChaptersEnd) {
     EXPECT_FALSE(starts->back().firstTime);
     WinStages(1);
     EXPECT_EQ(Service<ChapterRegistry>().GetLastChapterProfile().CurrentDifficultyTopStage(), StageCount());
+}
+
+TEST_F(CampaignRunTest, ARunKeepsThePropsThatItsChapterIsLoadedWith) {
+    StartRun();
+    const EnvironmentChapterAssets& backdrop = *Campaign().CurrentChapter().environmentChapterAssets;
+    ASSERT_GE(backdrop.propsMeshes.size(), 3u);
+    const BackdropLayer& props = *FindComponent<EnvironmentManager>()->props;
+    for (int stage = 0; stage < 3; ++stage) {
+        EXPECT_EQ(props.sprite, backdrop.GetPropsMesh(1)) << stage;
+        WinStages(1);
+    }
 }
 
 TEST_F(CampaignRunTest, EveryWayOutGrantsTheBankExactlyOnce) {

@@ -1,4 +1,7 @@
 #include "progression/catalog/endless_floor_data.h"
+#include "progression/catalog/environment_data.h"
+#include "run/backdrop/backdrop_layer.h"
+#include "run/backdrop/environment_manager.h"
 #include "run/context/endless_game_context.h"
 #include "run/context/whole_run_test.h"
 #include "run/screens/ability_choice/ability_selected_event.h"
@@ -56,6 +59,18 @@ TEST_F(EndlessRunTest, AFloorPlaysToItsEndAndPaysItsLootOnce) {
     TapButton(Endless().chapterCompleteController->continueButton);
     EXPECT_TRUE(IsInMenu());
     EXPECT_EQ(Belongings(), expected);
+}
+
+// The floor's backdrop is loaded with its first wave, and moves on from the first props as every load does.
+TEST_F(EndlessRunTest, AFloorKeepsThePropsThatItsBackdropIsLoadedWith) {
+    BeginFloor();
+    const auto& backdrop = Record<EnvironmentChapterAssets>("endless_backdrop");
+    ASSERT_GE(backdrop.propsMeshes.size(), 3u);
+    const BackdropLayer& props = *FindComponent<EnvironmentManager>()->props;
+    for (int wave = 0; wave < 3; ++wave) {
+        EXPECT_EQ(props.sprite, backdrop.GetPropsMesh(1)) << wave;
+        ClearArena();
+    }
 }
 
 TEST_F(EndlessRunTest, LeavingEarlyPaysTheLootKeepsTheFloorAndSpinsNothing) {

@@ -7,7 +7,8 @@ namespace quenvald {
 
 class Agent;
 
-// Swells an enemy, collider and all, as it loses hit points.
+// Swells an enemy's look as it loses hit points, from its foot up, so that a swollen one still meets the ground where
+// it bounces and the bullets where they hit. Its collider keeps its size: the look is no part of the fight.
 class EnemyGrow final : public Component {
 public:
     Agent* agent = nullptr;
@@ -19,7 +20,7 @@ public:
     void ResetScale();
     void GrowSize();
 
-    // Its next life is placed by its collider before it hears of the spawn.
+    // A pooled enemy starts its next life at its own size.
     void Enabled() override { ResetScale(); }
 };
 

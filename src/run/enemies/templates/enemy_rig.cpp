@@ -96,8 +96,8 @@ void AddPart(EnemyRig& rig, SceneObject& joint, const EnemyTemplate& look, const
     if (part.role == Role::Rage) sprite.color = Transparent;
 }
 
-SceneObject& AddModel(EnemyRig& rig, SceneObject& root, const EnemyTemplate& look) {
-    rig.visual = &AddNode(root, "Visual");
+SceneObject& AddModel(EnemyRig& rig, const EnemyTemplate& look) {
+    rig.visual = &AddNode(*rig.look, "Visual", {0, look.size / 2});
     SceneObject* foot = &AddNode(*rig.visual, enemy_node::Pose, {0, -look.size / 2});
     if (look.isJelly) foot = rig.jelly = &AddNode(*foot, "Jelly");
     SceneObject& core = AddNode(*foot, enemy_node::Core, {0, look.size / 2});
@@ -121,8 +121,8 @@ SceneObject& AddModel(EnemyRig& rig, SceneObject& root, const EnemyTemplate& loo
     return core;
 }
 
-void AddGroundMarks(EnemyRig& rig, SceneObject& root, const EnemyTemplate& look) {
-    SceneObject& ground = AddNode(root, "Shadow");
+void AddGroundMarks(EnemyRig& rig, const EnemyTemplate& look) {
+    SceneObject& ground = AddNode(*rig.look, "Shadow");
     rig.shadow = &AddSprite(ground, "enemies/shadow", SortingLayers::Shadows);
     rig.shadow->size = Vec2(look.size, 5 + look.size * 0.08f);
     if (!look.isCrusher) return;
@@ -133,8 +133,8 @@ void AddGroundMarks(EnemyRig& rig, SceneObject& root, const EnemyTemplate& look)
     danger.color = Transparent;
 }
 
-void AddHpBar(EnemyRig& rig, SceneObject& root, const EnemyTemplate& look) {
-    SceneObject& bar = AddNode(root, "HpBar", {0, look.size * 0.68f + 6});
+void AddHpBar(EnemyRig& rig, const EnemyTemplate& look) {
+    SceneObject& bar = AddNode(*rig.look, "HpBar", {0, look.size * 1.18f + 6});
     rig.hpBar = &bar.Add<HpBarRenderer>();
     rig.hpBar->size *= look.isBoss ? 2.0f : std::clamp(look.size / 56, 0.85f, 1.4f);
     rig.hpBar->sortingLayer = SortingLayers::AgentLabels;
@@ -177,11 +177,12 @@ void PrewarmRigMarks(const EnemyTemplate& look) {
 
 EnemyRig BuildEnemyRig(SceneObject& root, const EnemyTemplate& look) {
     EnemyRig rig;
-    SceneObject& core = AddModel(rig, root, look);
-    AddGroundMarks(rig, root, look);
-    AddHpBar(rig, root, look);
+    rig.look = &AddNode(root, "Look", {0, -look.size / 2});
+    SceneObject& core = AddModel(rig, look);
+    AddGroundMarks(rig, look);
+    AddHpBar(rig, look);
 
-    rig.lootHalo = &AddNode(root, "LootHalo");
+    rig.lootHalo = &AddNode(*rig.look, "LootHalo", {0, look.size / 2});
     AddSprite(*rig.lootHalo, "enemies/loot_halo", SortingLayers::Agents - 1).size = Vec2(look.size * 1.5f + 24);
 
     rig.ice = &AddNode(core, "Ice", {0, -look.size * 0.42f});

@@ -34,6 +34,9 @@ inline constexpr float GazeReach = 200;
 
 // All that is drawn of one enemy. What its template does not call for is null.
 struct EnemyRig {
+    // Stands on the enemy's foot and holds its model, shadow, hit points and halo: what swells with it, while its
+    // collider, on the root, keeps its size.
+    SceneObject* look = nullptr;
     SceneObject* visual = nullptr;
     SceneObject* jelly = nullptr;
     Renderer* body = nullptr;

@@ -60,7 +60,7 @@ void WireHits(const WiredEnemy& enemy) {
     agent.onDeath.Subscribe(bar, &EnemyHpBar::HideBar);
 
     if (enemy.look.growth <= 1) return;
-    auto& grow = enemy.root.Add<EnemyGrow>();
+    auto& grow = enemy.rig.look->Add<EnemyGrow>();
     grow.agent = &agent;
     grow.maxSize = enemy.look.growth;
     grow.scaleCurve = Curve::Linear({{0, 0}, {0.8f, 1}});
