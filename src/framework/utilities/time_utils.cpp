@@ -43,6 +43,11 @@ TimeSpan GetElapsedTime(std::string_view text) {
 std::string GetTimeString(TimeSpan span) {
     const TimeSpan left = std::max(span, TimeSpan{});
     if (left.Days() > 0) return fmt::format("{}D {}H", left.Days(), left.Hours());
+    return GetClockString(left);
+}
+
+std::string GetClockString(TimeSpan span) {
+    const TimeSpan left = std::max(span, TimeSpan{});
     if (left.Hours() > 0) return fmt::format("{}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
     return fmt::format("{:02}:{:02}", left.Minutes(), left.Seconds());
 }
