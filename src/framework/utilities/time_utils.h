@@ -21,8 +21,8 @@ TimeSpan GetElapsedTime(std::string_view text);
 
 // "2D 5H", "3:07:09" or "04:05". A countdown that has run out stays at "00:00".
 std::string GetTimeString(TimeSpan span);
-// A clock's face, with no days: "3:07:09", or "04:05" while the hours of the day are 0. Whole days are left out, as a
-// clock leaves them, so a day and two hours reads "2:00:00". A countdown that has run out stays at "00:00".
+// "3:07:09", or "04:05" under an hour; never days, which become hours: a day and two hours is "26:00:00". A countdown
+// that has run out stays at "00:00".
 std::string GetClockString(TimeSpan span);
 
 }  // namespace quenvald::TimeUtils

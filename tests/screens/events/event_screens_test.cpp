@@ -47,14 +47,14 @@ TEST_F(EventScreensTest, QuestsAreListedByStateAndPayTheirPointsOnce) {
     EXPECT_EQ(RowsOf("QuestList").back(), "quest_login");
 }
 
-TEST_F(EventScreensTest, TheDaysTimerIsAClockWithoutDays) {
+TEST_F(EventScreensTest, TheDaysTimerCountsHoursAndNeverDays) {
     StartAs(Player::Middling);
     Open("EventsNav");
     // A day stamped by a device clock that runs ahead of the server's has more than a day left.
     const TimeSpan ahead = TimeSpan::FromHours(2) + TimeSpan::FromMinutes(3) + TimeSpan::FromSeconds(30);
     Quests().ResetDailyQuest(Service<NetworkTimeManager>().Now() + ahead);
     Wait(1);
-    EXPECT_TRUE(Reads("Time left: 2:03:2")) << Dump();
+    EXPECT_TRUE(Reads("Time left: 26:03:2")) << Dump();
 }
 
 TEST_F(EventScreensTest, TheSaveHoldsAClaimTogetherWithItsReward) {
