@@ -66,6 +66,17 @@ TEST_F(Ultimate, OnlyTheFirstReadyStopsTheFightUntilTheTap) {
     EXPECT_TRUE(CanTap("UltimateButton"));
 }
 
+TEST_F(Ultimate, TheFirstReadyStillWaitsForItsTapWhenThePlayerComesBack) {
+    StartAsNewcomer();
+    Charge();
+    ASSERT_EQ(Time::Scale(), 0);
+    Play("focus off\nwait 20\nfocus on\nwait 1\ntap Resume\nwait 1");
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(Sees("UltimateTutorial/Hand"));
+    Tap("UltimateButton");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(Ultimate, TheFirstReadyWaitsForAHeroWhoDiesInThatFrame) {
     StartAsNewcomer();
     TheHero().OnUltimateReady.Subscribe(*this, [] {

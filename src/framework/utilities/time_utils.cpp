@@ -1,6 +1,7 @@
 #include "framework/utilities/time_utils.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -43,7 +44,14 @@ TimeSpan GetElapsedTime(std::string_view text) {
 std::string GetTimeString(TimeSpan span) {
     const TimeSpan left = std::max(span, TimeSpan{});
     if (left.Days() > 0) return fmt::format("{}D {}H", left.Days(), left.Hours());
-    if (left.Hours() > 0) return fmt::format("{}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+    return GetClockString(left);
+}
+
+std::string GetClockString(TimeSpan span) {
+    const TimeSpan left = std::max(span, TimeSpan{});
+    // A day begun by a device clock that runs ahead of the server's has more than 24 hours to go, and shows them all.
+    const std::int64_t hours = static_cast<std::int64_t>(left.Days()) * 24 + left.Hours();
+    if (hours > 0) return fmt::format("{}:{:02}:{:02}", hours, left.Minutes(), left.Seconds());
     return fmt::format("{:02}:{:02}", left.Minutes(), left.Seconds());
 }
 

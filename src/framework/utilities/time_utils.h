@@ -21,5 +21,8 @@ TimeSpan GetElapsedTime(std::string_view text);
 
 // "2D 5H", "3:07:09" or "04:05". A countdown that has run out stays at "00:00".
 std::string GetTimeString(TimeSpan span);
+// "3:07:09", or "04:05" under an hour; never days, which become hours: a day and two hours is "26:00:00". A countdown
+// that has run out stays at "00:00".
+std::string GetClockString(TimeSpan span);
 
 }  // namespace quenvald::TimeUtils

@@ -5,6 +5,7 @@
 #include "framework/events/event_dispatcher.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "platform/app/application.h"
 #include "platform/physics/collider.h"
 #include "progression/catalog/database_config.h"
 #include "progression/catalog/game_data.h"
@@ -152,6 +153,7 @@ void BaseGameContext::StartLevel() {
     OnLevelStarted.Raise();
     // Last, because a stage without enemies is won at once.
     spawner->StartStage();
+    PauseIfAway();
 }
 
 void BaseGameContext::OnArenaCleared() {
@@ -178,14 +180,23 @@ void BaseGameContext::TakeAbility(const AbilityData& ability, const std::vector<
     eventDispatcher->Dispatch(AbilitySelectedEvent{{}, SpecificEventParams(), &ability, offered});
 }
 
+// A fight must not go on while the player cannot see it, so the pause menu opens as the focus goes, and is still up
+// when it comes back.
 void BaseGameContext::FocusChanged(bool focused) {
     if (!focused) {
         _sessionTimer.Pause();
+        PauseIfAway();
         return;
     }
     if (pauseMenuController->IsShown()) return;
     _sessionTimer.Resume();
     if (IsInPlay()) pauseMenuController->Show();
+}
+
+// Play may also begin while the player is away: a swipe's fight starts a few frames after it, and an advertisement's
+// revive when the advertisement ends.
+void BaseGameContext::PauseIfAway() {
+    if (!App().IsFocused() && IsInPlay() && !_hasExited) pauseMenuController->Show();
 }
 
 void BaseGameContext::OnLanguageChange() {
@@ -240,6 +251,7 @@ void BaseGameContext::OnReviveSuccess(const CostResult& costResult) {
     EnterPlay();
     OnRevived();
     if (_isWinPending) OnArenaCleared();
+    PauseIfAway();
 }
 
 void BaseGameContext::OnGiveUp() {

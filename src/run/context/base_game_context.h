@@ -159,6 +159,8 @@ private:
     void OnSwipe();
     Routine StartLevelOncePrewarmed();
 
+    void PauseIfAway();
+
     void OnCharacterDead();
     void HandleCharacterDeath();
     void OnRevive(bool freeRevive);

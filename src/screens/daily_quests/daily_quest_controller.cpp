@@ -66,7 +66,7 @@ void DailyQuestController::FocusChanged(bool focused) {
 void DailyQuestController::Update() {
     if (!IsShown() || !_networkTimeManager->HasNetworkTime()) return;
     if (!_countdown.Tick(_dailyQuestRegistry->GetRemainingTime(_networkTimeManager->Now()))) return;
-    timerText->SetText(_localizer->TranslateWithArgs(TextIDs::TimeRemaining, _countdown.Text()));
+    timerText->SetText(_localizer->TranslateWithArgs(TextIDs::TimeRemaining, _countdown.ClockText()));
 }
 
 void DailyQuestController::OnRefresh() {

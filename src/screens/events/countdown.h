@@ -19,11 +19,13 @@ public:
         return std::exchange(_totalSeconds, seconds) != seconds;
     }
 
-    std::string Text() const {
-        return TimeUtils::GetTimeString(TimeSpan::FromSeconds(static_cast<double>(_totalSeconds.value_or(0))));
-    }
+    std::string Text() const { return TimeUtils::GetTimeString(Remaining()); }
+    // Without days, as a clock shows it.
+    std::string ClockText() const { return TimeUtils::GetClockString(Remaining()); }
 
 private:
+    TimeSpan Remaining() const { return TimeSpan::FromSeconds(static_cast<double>(_totalSeconds.value_or(0))); }
+
     std::optional<std::int64_t> _totalSeconds;
 };
 

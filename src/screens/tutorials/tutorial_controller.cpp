@@ -48,7 +48,7 @@ bool TutorialController::IsTalentTutorialActive() const {
 
 void TutorialController::OnInitialized() {
     characterController->OnHeroLevelUp.Subscribe(*this, &TutorialController::TryShowAdventureUnlockPopUp);
-    unlockPopUpController->OnHidden.Subscribe(*this, &TutorialController::TryShowOverlays);
+    unlockPopUpController->OnHidden.Subscribe(*this, &TutorialController::OnUnlockPopUpHidden);
     _playerRegistry->OnNotEnoughCurrency.Subscribe(*this, &TutorialController::OnNotEnoughCurrency);
 }
 

@@ -58,6 +58,7 @@ private:
     void TryDisplayChapterUnlockPopUp();
     UnlockList PopulateUnlockPanel(const ChapterData& chapter, int chapterIndex) const;
     void TryShowAdventureUnlockPopUp();
+    void OnUnlockPopUpHidden();
     void AddLine(UnlockList& lines, Sprite icon, const std::string& key) const;
 
     // The guided tutorials
@@ -77,6 +78,8 @@ private:
     const Database* _database = nullptr;
     const UnlockManager* _unlockManager = nullptr;
     const LocalizationManager* _localizer = nullptr;
+    // The chapter whose pop-up is up, and is to be marked as seen when it closes.
+    const ChapterData* _announcedChapter = nullptr;
 };
 
 }  // namespace quenvald

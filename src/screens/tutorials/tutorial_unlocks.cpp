@@ -18,7 +18,16 @@ void TutorialController::TryDisplayChapterUnlockPopUp() {
     const UnlockList lines = PopulateUnlockPanel(chapter, index);
     if (lines.empty()) return;
     unlockPopUpController->Show(&lines);
-    _chapterRegistry->FlagUnlockableElementsAsShown(chapter);
+    // It is seen once it is closed. A player who quits while it is up gets it again, and with it the lesson that
+    // follows it.
+    _announcedChapter = &chapter;
+}
+
+void TutorialController::OnUnlockPopUpHidden() {
+    if (const ChapterData* chapter = std::exchange(_announcedChapter, nullptr)) {
+        _chapterRegistry->FlagUnlockableElementsAsShown(*chapter);
+    }
+    TryShowOverlays();
 }
 
 UnlockList TutorialController::PopulateUnlockPanel(const ChapterData& chapter, int chapterIndex) const {

@@ -33,6 +33,16 @@ TEST(Utilities, CountdownsShowTheirLargestUnits) {
     }
 }
 
+TEST(Utilities, AClockShowsHoursFromTheFirstHourOnAndNeverDays) {
+    const std::pair<double, const char*> cases[] = {
+        {-5, "00:00"},     {59.9, "00:59"},     {3599.9, "59:59"},   {3600, "1:00:00"},
+        {7384, "2:03:04"}, {86399, "23:59:59"}, {86400, "24:00:00"}, {93784, "26:03:04"},
+    };
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(TimeUtils::GetClockString(TimeSpan::FromSeconds(seconds)), text) << seconds;
+    }
+}
+
 TEST_F(UtilitiesTest, DelayedCallbacksCountThisFrameAndEndWithTheirOwner) {
     auto& owner = NewObject().Add<Owner>();
     std::string calls;

@@ -13,6 +13,7 @@
 #include "run/backdrop/backdrop_layer.h"
 #include "run/backdrop/environment_manager.h"
 #include "run/context/whole_run_test.h"
+#include "run/hud/swipe_to_shoot_controller.h"
 #include "run/screens/ability_choice/ability_items.h"
 #include "run/screens/ability_choice/ability_selected_event.h"
 #include "run/screens/ability_choice/ability_selector_controller.h"
@@ -234,6 +235,51 @@ TEST_F(CampaignRunTest, OnlyTimeInPlayIsCountedAndComingBackPauses) {
     TapButton(Campaign().pauseMenuController->playButton);
     Play("device-clock -5000\nfocus off");
     EXPECT_EQ(Stats().sessionTime, 20);
+}
+
+TEST_F(CampaignRunTest, AFightWaitsForAPlayerWhoLooksAway) {
+    StartRun();
+    BeginStage();
+    LookAwayInTheMidstOfAFight();
+}
+
+TEST_F(CampaignRunTest, LookingAwayBetweenFightsOpensNothing) {
+    StartRun();
+    LookAwayFrom(*Campaign().newStageController);
+    LeavePanel();
+    LookAwayFrom(*Campaign().abilitySelectorController);
+    Pick(0);
+    LookAwayFrom(*Campaign().swipeToShootController);
+    Swipe();
+    Die();
+    LookAwayFrom(ReviveScreen());
+    TapButton(ReviveScreen().continueButton);
+    LookAwayFrom(*Campaign().gameOverController);
+    TapButton(Campaign().gameOverController->continueButton);
+    ASSERT_TRUE(IsInMenu());
+
+    EnterScene(SceneNames::Campaign);
+    Campaign().SkipChapter();
+    LookAwayFrom(*Campaign().chapterCompleteController);
+}
+
+// An advertisement goes on while the player is away, and so would the fight that its revive gives back.
+TEST_F(CampaignRunTest, AReviveThatComesWhileThePlayerIsAwayWaitsForThem) {
+    StartRun();
+    BeginStage();
+    Wait(3);
+    Die();
+    TapButton(ReviveScreen().freeReviveButton);
+    Play("focus off");
+    WatchAd();
+    ASSERT_EQ(Campaign().CurrentState(), State::Play);
+    const int hp = Stats().hp;
+    const std::vector<Vec3> places = EnemyPlaces();
+    Play("wait 20\nfocus on\nwait 1");
+    EXPECT_EQ(Stats().hp, hp);
+    EXPECT_EQ(EnemyPlaces(), places);
+    TapButton(Campaign().pauseMenuController->playButton);
+    EXPECT_TRUE(TheHero().playEnabled);
 }
 
 TEST_F(CampaignRunTest, ARunQuitAtAnyStageResumesWithAnEqualSheet) {

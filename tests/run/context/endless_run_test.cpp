@@ -73,6 +73,11 @@ TEST_F(EndlessRunTest, AFloorKeepsThePropsThatItsBackdropIsLoadedWith) {
     }
 }
 
+TEST_F(EndlessRunTest, AWaveWaitsForAPlayerWhoLooksAway) {
+    BeginFloor();
+    LookAwayInTheMidstOfAFight();
+}
+
 TEST_F(EndlessRunTest, LeavingEarlyPaysTheLootKeepsTheFloorAndSpinsNothing) {
     const std::string firstWave = TheHero().stageData->name;
     for (const bool dies : {false, true, false, false}) {
@@ -113,6 +118,22 @@ TEST_F(EndlessRunTest, EachBallGrantsOneAbilityAndNoneBeyondItsLimit) {
     EXPECT_EQ(picks->size(), 2u);
     EXPECT_EQ(Stats().GetAbilityCount(Record<AbilityData>("ability_attack")), 1);
     EXPECT_EQ(Stats().GetAbilityCount(Record<AbilityData>("ability_max_hp")), 1);
+    EXPECT_FALSE(Endless().abilityRouletteController->IsShown());
+}
+
+TEST_F(EndlessRunTest, ASpinWaitsForAPlayerWhoLooksAway) {
+    BeginFloor();
+    TheHero().SetGodMode(true);
+    const auto picks = Listen<AbilitySelectedEvent>();
+    PopBall();
+    Wait(0.5f);
+    Play("focus off\nwait 20\nfocus on\nwait 1");
+    EXPECT_TRUE(Endless().abilityRouletteController->IsShown());
+    EXPECT_TRUE(picks->empty());
+
+    TapButton(Endless().pauseMenuController->playButton);
+    Wait(SpinSeconds);
+    EXPECT_EQ(picks->size(), 1u);
     EXPECT_FALSE(Endless().abilityRouletteController->IsShown());
 }
 

@@ -5,6 +5,7 @@
 #include "framework/ads/ad_button.h"
 #include "framework/events/event_dispatcher.h"
 #include "platform/kit/ad_placeholder.h"
+#include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "progression/events/progression_events.h"
 #include "run/hud/pause_button_controller.h"
@@ -71,6 +72,41 @@ protected:
     void GoHome() {
         TapButton(Context().pauseButtonController->pauseButton);
         TapButton(Context().pauseMenuController->homeButton);
+    }
+
+    // Another window takes the focus for 20 s in the midst of a fight. Nothing moves meanwhile, and the player comes
+    // back to the pause menu, from which the fight goes on.
+    void LookAwayInTheMidstOfAFight() {
+        Wait(3);
+        ASSERT_FALSE(Agents().agents.Items().empty());
+        const int hp = Stats().hp;
+        const std::vector<Vec3> places = EnemyPlaces();
+        Play("focus off\nwait 20\nfocus on\nwait 1");
+        EXPECT_EQ(Stats().hp, hp);
+        EXPECT_EQ(EnemyPlaces(), places);
+        EXPECT_TRUE(Context().pauseMenuController->IsShown());
+
+        TapButton(Context().pauseMenuController->playButton);
+        EXPECT_TRUE(TheHero().playEnabled);
+        Wait(1);
+        EXPECT_NE(EnemyPlaces(), places);
+    }
+
+    // Looks away for 20 s where there is no fight to stop: nothing opens, and the clock is left as it was.
+    void LookAwayFrom(const Component& screen) {
+        const float scale = Time::Scale();
+        Play("focus off\nwait 20\nfocus on\nwait 1");
+        EXPECT_TRUE(screen.Object().IsActiveInHierarchy()) << screen.Object().name;
+        EXPECT_FALSE(Context().pauseMenuController->IsShown()) << screen.Object().name;
+        EXPECT_EQ(Time::Scale(), scale) << screen.Object().name;
+    }
+
+    static std::vector<Vec3> EnemyPlaces() {
+        std::vector<Vec3> places;
+        for (const Agent* agent : Agents().agents.Items()) {
+            places.push_back(agent->Object().Position());
+        }
+        return places;
     }
 
     static int Balance(const std::string& currency) {

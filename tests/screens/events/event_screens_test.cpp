@@ -1,3 +1,4 @@
+#include "framework/network_time/network_time_manager.h"
 #include "framework/save/save_manager.h"
 #include "progression/quests/daily_quest_registry.h"
 #include "progression/seasons/season_registry.h"
@@ -44,6 +45,16 @@ TEST_F(EventScreensTest, QuestsAreListedByStateAndPayTheirPointsOnce) {
     Open("SeasonTab", "QuestsTab");
     EXPECT_EQ(RowsOf("QuestList").front(), "quest_spend_coins");
     EXPECT_EQ(RowsOf("QuestList").back(), "quest_login");
+}
+
+TEST_F(EventScreensTest, TheDaysTimerCountsHoursAndNeverDays) {
+    StartAs(Player::Middling);
+    Open("EventsNav");
+    // A day stamped by a device clock that runs ahead of the server's has more than a day left.
+    const TimeSpan ahead = TimeSpan::FromHours(2) + TimeSpan::FromMinutes(3) + TimeSpan::FromSeconds(30);
+    Quests().ResetDailyQuest(Service<NetworkTimeManager>().Now() + ahead);
+    Wait(1);
+    EXPECT_TRUE(Reads("Time left: 26:03:2")) << Dump();
 }
 
 TEST_F(EventScreensTest, TheSaveHoldsAClaimTogetherWithItsReward) {

@@ -177,10 +177,21 @@ TEST_F(TutorialTest, AChapterIsAnnouncedOnceAndTheLastNotAtAll) {
     ComeBackFrom(1);
     EXPECT_TRUE(Reads("Sunbaked Spire"));
     EXPECT_EQ(FindObject("Unlocks")->FindDescendant("List")->ChildCount(), 4u);
-    Play("audit\nrestart\nwait 2\nexpect-scene MainMenu\nexpect-no Unlocks");
+    Play("audit\ntap Unlocks//Close\nrestart\nwait 2\nexpect-scene MainMenu\nexpect-no Unlocks");
 
     ComeBackFrom(static_cast<int>(Catalog().chapters.size()) - 1);
     EXPECT_FALSE(Sees("Unlocks"));
+}
+
+// The pop-up is seen only once it is closed, so that quitting on it loses neither it nor the lesson after it.
+TEST_P(EachTutorialTest, QuittingOnTheAnnouncementBringsItAndItsLessonBack) {
+    ComeBackFrom(GetParam().chapter);
+    for (int restart = 0; restart < 2; ++restart) {
+        ASSERT_TRUE(Sees("Unlocks")) << restart;
+        Play("restart\nwait 2\nexpect-scene MainMenu");
+    }
+    Tap("Unlocks//Continue");
+    EXPECT_EQ(Running(), GetParam().overlay);
 }
 
 TEST_F(TutorialTest, ALessonThatIsNotDueLeavesItsTurnToTheNext) {
