@@ -1,6 +1,8 @@
 #include "platform/graphics/camera.h"
 #include "platform/text/world_label.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/rect_transform.h"
+#include "progression/catalog/game_data.h"
 #include "run/hud/ball_bounce_controller.h"
 #include "run/hud/combo_text_controller.h"
 #include "run/hud/praise_text.h"
@@ -92,6 +94,57 @@ TEST_F(HudTest, EnemiesThatDieTogetherShareOneWordOfPraise) {
     }
     Wait(0.7f);
     EXPECT_EQ(std::ranges::count_if(FindComponents<PraiseText>(), &PraiseText::IsShowingWord), 2);
+}
+
+TEST_F(HudTest, WhatFliesUpReachesTheTopBarAndTheFloorStaysWithinReachOnEveryScreenShape) {
+    // With the ultimate's button.
+    StartFight({.heroLevel = 3});
+    // In pixels from the screen's lower left.
+    const auto lowestEdge = [this](std::initializer_list<const char*> pieces) {
+        float edge = App().screen.size.y;
+        for (const char* piece : pieces) {
+            const SceneObject* found = FindActive(piece);
+            if (!found) throw std::runtime_error(std::string("not found: ") + piece);
+            for (const RectTransform* element : found->FindAllInChildren<RectTransform>()) {
+                edge = std::min(edge, element->WorldRect().min.y * App().screen.PixelsPerCanvasUnit());
+            }
+        }
+        return edge;
+    };
+    const auto highestEdge = [this](std::initializer_list<const char*> pieces) {
+        float edge = 0;
+        for (const char* piece : pieces) {
+            const SceneObject* found = FindActive(piece);
+            if (!found) throw std::runtime_error(std::string("not found: ") + piece);
+            edge = std::max(edge, found->Get<RectTransform>().WorldRect().max.y);
+        }
+        return edge * App().screen.PixelsPerCanvasUnit();
+    };
+
+    for (const char* size : {"720x1280", "720x1440", "720x1560", "720x1680"}) {
+        SCOPED_TRACE(size);
+        Play(std::string("size ") + size);
+        const float height = App().screen.size.y;
+        const Camera& camera = *Camera::Main();
+        const float ceiling = camera.WorldToScreen({Arena::Width / 2, Arena::Height, 0}).y;
+        const float floor = camera.WorldToScreen({Arena::Width / 2, 0, 0}).y;
+
+        EXPECT_GE(ceiling, lowestEdge({"PauseButton//Pause", "StageBanner//Banner", "CoinCounter//RunCoins"}) - 0.01f);
+        // Some of it may be lost beyond the top only where the floor is no higher than usual.
+        if (ceiling > height) {
+            EXPECT_NEAR(floor / height, Arena::FloorShareOfScreen, 1e-4f);
+        }
+
+        // The hero stands above the controls at the bottom, in the band where the finger steers.
+        EXPECT_GT(floor, highestEdge({"HitPoints", "Ultimate/Charge"}));
+        EXPECT_LT(floor / height, Catalog().gameData.inputArea.y);
+        for (const float x : {0.2f, 0.8f}) {
+            Press({x, floor / height});
+            Wait(0.5f);
+            EXPECT_NEAR(TheHero().Object().Position().x, x * Arena::Width, 1);
+        }
+        Release();
+    }
 }
 
 TEST_F(HudTest, OnlyLargeBouncersShakeTheCamera) {
