@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/graphics/camera.h"
 #include "platform/text/world_label.h"
 #include "platform/tween/tween.h"
@@ -99,39 +101,49 @@ TEST_F(HudTest, EnemiesThatDieTogetherShareOneWordOfPraise) {
 TEST_F(HudTest, WhatFliesUpReachesTheTopBarAndTheFloorStaysWithinReachOnEveryScreenShape) {
     // With the ultimate's button.
     StartFight({.heroLevel = 3});
+    const auto piece = [this](const char* name) -> const SceneObject& {
+        if (const SceneObject* found = FindActive(name)) return *found;
+        throw std::runtime_error(std::string(name) + " is not on screen");
+    };
     // In pixels from the screen's lower left.
-    const auto lowestEdge = [this](std::initializer_list<const char*> pieces) {
+    const auto lowestEdge = [&piece](std::initializer_list<const char*> names) {
         float edge = App().screen.size.y;
-        for (const char* piece : pieces) {
-            const SceneObject* found = FindActive(piece);
-            if (!found) throw std::runtime_error(std::string("not found: ") + piece);
-            for (const RectTransform* element : found->FindAllInChildren<RectTransform>()) {
+        for (const char* name : names) {
+            for (const RectTransform* element : piece(name).FindAllInChildren<RectTransform>()) {
                 edge = std::min(edge, element->WorldRect().min.y * App().screen.PixelsPerCanvasUnit());
             }
         }
         return edge;
     };
-    const auto highestEdge = [this](std::initializer_list<const char*> pieces) {
+    const auto highestEdge = [&piece](std::initializer_list<const char*> names) {
         float edge = 0;
-        for (const char* piece : pieces) {
-            const SceneObject* found = FindActive(piece);
-            if (!found) throw std::runtime_error(std::string("not found: ") + piece);
-            edge = std::max(edge, found->Get<RectTransform>().WorldRect().max.y);
+        for (const char* name : names) {
+            edge = std::max(edge, piece(name).Get<RectTransform>().WorldRect().max.y);
         }
         return edge * App().screen.PixelsPerCanvasUnit();
     };
 
-    for (const char* size : {"720x1280", "720x1440", "720x1560", "720x1680"}) {
-        SCOPED_TRACE(size);
+    // The last has a notch at the top.
+    for (const auto& [size, notch] : {std::pair{"720x1280", 0.0f},
+                                      {"720x1440", 0.0f},
+                                      {"720x1560", 0.0f},
+                                      {"720x1680", 0.0f},
+                                      {"720x1680", 90.0f}}) {
+        SCOPED_TRACE(fmt::format("{} with a notch of {}", size, notch));
+        App().screen.topInset = notch;
         Play(std::string("size ") + size);
         const float height = App().screen.size.y;
         const Camera& camera = *Camera::Main();
         const float ceiling = camera.WorldToScreen({Arena::Width / 2, Arena::Height, 0}).y;
         const float floor = camera.WorldToScreen({Arena::Width / 2, 0, 0}).y;
 
-        EXPECT_GE(ceiling, lowestEdge({"PauseButton//Pause", "StageBanner//Banner", "CoinCounter//RunCoins"}) - 0.01f);
-        // Some of it may be lost beyond the top only where the floor is no higher than usual.
-        if (ceiling > height) {
+        const float barEdge = lowestEdge({"PauseButton//Pause", "StageBanner//Banner", "CoinCounter//RunCoins"});
+        EXPECT_GE(ceiling, barEdge - 0.01f);
+        // The floor rises above its usual place only as far as it must, and only then is none of the arena lost
+        // beyond the top.
+        if (floor / height > Arena::FloorShareOfScreen + 1e-4f) {
+            EXPECT_NEAR(ceiling, barEdge, 0.01f);
+        } else {
             EXPECT_NEAR(floor / height, Arena::FloorShareOfScreen, 1e-4f);
         }
 
