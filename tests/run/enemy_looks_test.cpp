@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "platform/effects/line_renderer.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/material.h"
 #include "platform/text/text_field.h"
 #include "progression/catalog/game_data.h"
@@ -144,6 +147,56 @@ TEST_F(EnemyLooksTest, HitsOnOneEnemyInAFrameShowAsOneNumber) {
     first.DecrementHp(4, false);
     Step(2);
     EXPECT_TRUE(Reads("-4")) << "a text that has faded once shows again";
+}
+
+TEST_F(EnemyLooksTest, ANumberIsSeenWholeAllTheWayUpOverAnEnemyAtAWallOrAtTheTop) {
+    struct Case {
+        const char* where;
+        Vec2 enemy;
+        bool isCritical;
+        // It has room enough where it is.
+        bool staysNear = false;
+    };
+    const Case cases[] = {
+        {"in the middle", {180, 250}, true, true},  {"at the left wall", {6, 250}, false},
+        {"at the right wall", {354, 250}, true},    {"at the ceiling", {180, 520}, false},
+        {"in the top left corner", {6, 520}, true},
+    };
+    // Where its number is drawn, in pixels.
+    const auto drawnAt = [](const EnemyDamageText& text) {
+        const Affine toScreen = Camera::Main()->View().PlaneToScreen(0) * text.textAnimator->Object().ToWorld();
+        return toScreen.MapBounds(Rect::Around(Vec2(0), text.damageText->Arranged().bounds.Size()));
+    };
+
+    for (const char* size : {"720x1280", "720x1680"}) {
+        Play(std::string("size ") + size);
+        const Rect screen{Vec2(-0.01f), App().screen.size + 0.01f};
+        for (const Case& hit : cases) {
+            SCOPED_TRACE(std::string(hit.where) + " of " + size);
+            Pin("bat", 1000000, hit.enemy).DecrementHp(88888, hit.isCritical);
+            Step(2);
+            const auto shown = FindComponents<EnemyDamageText>();
+            const auto text = std::ranges::find_if(
+                shown, [](const EnemyDamageText* each) { return each->textAnimator->Object().IsActiveInHierarchy(); });
+            ASSERT_NE(text, shown.end());
+            if (hit.staysNear) {
+                EXPECT_LE(glm::distance(Vec2((*text)->Object().Position()), hit.enemy), 20);
+            }
+
+            std::string cut;
+            for (int frame = 0; cut.empty() && (*text)->textAnimator->Object().IsActiveInHierarchy(); ++frame) {
+                const Rect drawn = drawnAt(**text);
+                if (drawn.Intersection(screen) != drawn) {
+                    cut = fmt::format("at frame {}, from ({}, {}) to ({}, {})", frame, drawn.min.x, drawn.min.y,
+                                      drawn.max.x, drawn.max.y);
+                }
+                Step();
+            }
+            EXPECT_EQ(cut, "");
+            Agents().ResetAll();
+            Wait(1);
+        }
+    }
 }
 
 TEST_F(EnemyLooksTest, TheBarStaysThroughARunOfHitsAndGoesSoonAfter) {

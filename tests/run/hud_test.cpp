@@ -1,10 +1,14 @@
 #include <map>
 
+#include <fmt/format.h>
+
 #include "framework/localization/text_ids.h"
 #include "platform/core/random.h"
 #include "platform/graphics/camera.h"
 #include "platform/text/world_label.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/rect_transform.h"
+#include "progression/catalog/game_data.h"
 #include "run/hud/ball_bounce_controller.h"
 #include "run/hud/combo_text_controller.h"
 #include "run/hud/praise_text.h"
@@ -130,6 +134,67 @@ TEST_F(HudTest, APraiseTextsKeyComesFromAChainOfDraws) {
         EXPECT_NEAR(shareOf(link.key), link.share, 0.01) << link.key;
     }
     EXPECT_NEAR(shareOf(TextIDs::LeaveBlank), 0.3024, 0.01);
+}
+
+TEST_F(HudTest, WhatFliesUpReachesTheTopBarAndTheFloorStaysWithinReachOnEveryScreenShape) {
+    // With the ultimate's button.
+    StartFight({.heroLevel = 3});
+    const auto piece = [this](const char* name) -> const SceneObject& {
+        if (const SceneObject* found = FindActive(name)) return *found;
+        throw std::runtime_error(std::string(name) + " is not on screen");
+    };
+    // In pixels from the screen's lower left.
+    const auto lowestEdge = [&piece](std::initializer_list<const char*> names) {
+        float edge = App().screen.size.y;
+        for (const char* name : names) {
+            for (const RectTransform* element : piece(name).FindAllInChildren<RectTransform>()) {
+                edge = std::min(edge, element->WorldRect().min.y * App().screen.PixelsPerCanvasUnit());
+            }
+        }
+        return edge;
+    };
+    const auto highestEdge = [&piece](std::initializer_list<const char*> names) {
+        float edge = 0;
+        for (const char* name : names) {
+            edge = std::max(edge, piece(name).Get<RectTransform>().WorldRect().max.y);
+        }
+        return edge * App().screen.PixelsPerCanvasUnit();
+    };
+
+    // The last has a notch at the top.
+    for (const auto& [size, notch] : {std::pair{"720x1280", 0.0f},
+                                      {"720x1440", 0.0f},
+                                      {"720x1560", 0.0f},
+                                      {"720x1680", 0.0f},
+                                      {"720x1680", 90.0f}}) {
+        SCOPED_TRACE(fmt::format("{} with a notch of {}", size, notch));
+        App().screen.topInset = notch;
+        Play(std::string("size ") + size);
+        const float height = App().screen.size.y;
+        const Camera& camera = *Camera::Main();
+        const float ceiling = camera.WorldToScreen({Arena::Width / 2, Arena::Height, 0}).y;
+        const float floor = camera.WorldToScreen({Arena::Width / 2, 0, 0}).y;
+
+        const float barEdge = lowestEdge({"PauseButton//Pause", "StageBanner//Banner", "CoinCounter//RunCoins"});
+        EXPECT_GE(ceiling, barEdge - 0.01f);
+        // The floor rises above its usual place only as far as it must, and only then is none of the arena lost
+        // beyond the top.
+        if (floor / height > Arena::FloorShareOfScreen + 1e-4f) {
+            EXPECT_NEAR(ceiling, barEdge, 0.01f);
+        } else {
+            EXPECT_NEAR(floor / height, Arena::FloorShareOfScreen, 1e-4f);
+        }
+
+        // The hero stands above the controls at the bottom, in the band where the finger steers.
+        EXPECT_GT(floor, highestEdge({"HitPoints", "Ultimate/Charge"}));
+        EXPECT_LT(floor / height, Catalog().gameData.inputArea.y);
+        for (const float x : {0.2f, 0.8f}) {
+            Press({x, floor / height});
+            Wait(0.5f);
+            EXPECT_NEAR(TheHero().Object().Position().x, x * Arena::Width, 1);
+        }
+        Release();
+    }
 }
 
 TEST_F(HudTest, OnlyLargeBouncersShakeTheCamera) {

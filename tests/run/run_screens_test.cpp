@@ -1,9 +1,12 @@
+#include "platform/graphics/camera.h"
 #include "platform/text/label.h"
 #include "platform/time/time.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "playtest/audit.h"
 #include "run/context/endless_game_context.h"
 #include "run/screens/ability_choice/ability_selector_controller.h"
+#include "run/screens/ground_clearance.h"
 #include "run/screens/pause/pause_menu_controller.h"
 #include "run/screens/revive/pay_to_revive_controller.h"
 #include "run/screens/roulette/ability_roulette_controller.h"
@@ -93,6 +96,36 @@ TEST_F(RunScreensTest, EveryScreenHoldsItsLargestContentAtBothEndsOfTheScreenSha
         FindComponent<EndlessGameContext>()->SkipLevel();
         Audit("Continue");
         Tap("Continue");
+    }
+}
+
+TEST_F(RunScreensTest, TheStageCardsHintKeepsOffTheGrassOnEveryScreenShape) {
+    // Where its letters are drawn, in canvas units.
+    const auto letters = [](const Label& label) {
+        const Rect box = label.Transform().LocalRect();
+        const Rect bounds = label.Arranged().bounds;
+        return label.Object().ToWorld().MapBounds({box.min + bounds.min, box.min + bounds.max});
+    };
+
+    StartRun();
+    for (const bool isLaden : {false, true}) {
+        if (isLaden) {
+            BankPlenty();
+            Campaign().SkipStage();
+        }
+        for (const char* size : {"720x1280", "720x1440", "720x1500", "720x1560", "720x1680"}) {
+            SCOPED_TRACE(std::string(size) + (isLaden ? " with loot" : ""));
+            Play(std::string("size ") + size);
+            Wait(1);
+            const float floor = Camera::Main()->WorldToScreen({Arena::Width / 2, 0, 0}).y;
+            const SceneObject& column = *FindActive("StagePanel//Column");
+            const Rect hint = letters(column.FindDescendant("TapHint")->Get<Label>());
+            EXPECT_LT(hint.max.y, floor / App().screen.PixelsPerCanvasUnit() - GroundClearance::GroundTopDepth);
+
+            const Rect card = column.Get<RectTransform>().WorldRect();
+            EXPECT_GT(card.min.y, 0);
+            EXPECT_LT(card.max.y, App().screen.CanvasSize().y);
+        }
     }
 }
 

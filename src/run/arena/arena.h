@@ -5,7 +5,8 @@ namespace quenvald::Arena {
 
 inline constexpr float Width = 360;
 inline constexpr float Height = 520;
-// How far up the screen the floor lies, whatever the screen's shape.
+// How far up the screen the floor lies, unless the ceiling would then show below the top bar: a taller screen shows
+// more of the ground.
 inline constexpr float FloorShareOfScreen = 0.2f;
 
 }  // namespace quenvald::Arena

@@ -22,8 +22,9 @@ namespace {
 
 // Over twenty stages the tower sinks by more than a screen, and the hills just out of sight.
 constexpr float ParallaxTravel = 1500;
-// How far the ground's picture reaches below the floor: past the bottom of the tallest screen.
-constexpr float GroundDepth = 200;
+// How far the ground's picture reaches below the floor: past the bottom of the tallest screen, whose camera keeps the
+// ceiling in sight and so shows most of the ground.
+constexpr float GroundDepth = 300;
 // Wide enough for any move of the camera.
 constexpr float FogWidth = Arena::Width * 2;
 

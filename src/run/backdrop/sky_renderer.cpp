@@ -48,11 +48,11 @@ void SkyRenderer::Draw(const DrawContext& context) {
                              {}, CornerColors::Vertical(SkyColorAt(sky, from), SkyColorAt(sky, to)));
     }
     if (const float intensity = sky.GetFloat(shader::StarsIntensity); intensity > 0) {
-        DrawNightLights(context, intensity);
+        DrawNightLights(context, intensity, horizon / screen.y);
     }
 }
 
-void SkyRenderer::DrawNightLights(const DrawContext& context, float intensity) const {
+void SkyRenderer::DrawNightLights(const DrawContext& context, float intensity, float horizon) const {
     const Vec2 screen = App().screen.size;
     const float pixelsPerUnit = App().screen.PixelsPerCanvasUnit();
 
@@ -65,7 +65,7 @@ void SkyRenderer::DrawNightLights(const DrawContext& context, float intensity) c
         const float twinkle =
             1 - TwinkleDepth * static_cast<float>(1 + std::sin(Time::SinceStart() * TwinkleSpeed + i));
         // They pale towards the horizon.
-        const float opacity = intensity * twinkle * InverseLerp(Arena::FloorShareOfScreen, MoonPlace.y, place.y);
+        const float opacity = intensity * twinkle * InverseLerp(horizon, MoonPlace.y, place.y);
         const Vec2 size = starSize * Lerp(SmallestStar, LargestStar, rank * rank);
         context.list.AddQuad(starRegion, Rect::Around(place * screen, size), {}, White.WithAlpha(opacity));
     }

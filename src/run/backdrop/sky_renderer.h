@@ -14,7 +14,8 @@ public:
     void Draw(const DrawContext& context) override;
 
 private:
-    void DrawNightLights(const DrawContext& context, float intensity) const;
+    // The horizon as a share of the screen's height.
+    void DrawNightLights(const DrawContext& context, float intensity, float horizon) const;
 };
 
 }  // namespace quenvald

@@ -8,6 +8,9 @@ namespace quenvald {
 
 // How far the stage's goal swells when the last enemy is in.
 inline constexpr float StageGoalPunch = 1.35f;
+// How far below the safe area's top the bar along the top reaches, in canvas units: to the lower edge of the stage
+// banner's number badges.
+inline constexpr float TopBarDepth = 124;
 
 class CurrencyTypeData;
 class Hero;

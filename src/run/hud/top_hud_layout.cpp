@@ -21,9 +21,12 @@ constexpr float Margin = 18;
 constexpr Vec2 BannerSize{320, 104};
 constexpr Vec2 MeterSize{270, 36};
 constexpr float BadgeSize = 56;
+// How far the meter's badges reach below the banner.
+constexpr float BadgeOverhang = 2;
 constexpr float CoinsWidth = 176;
 constexpr float LootWidth = 128;
 constexpr float FlyerSize = 88;
+static_assert(Margin + BannerSize.y + BadgeOverhang == TopBarDepth);
 
 Label& AddNumberBadge(SceneObject& meter, std::string name, Vec2 end, Sprite picture) {
     RectTransform& badge = AddElement(meter, std::move(name)).PlaceCentre(end, {0, 0}, Vec2(BadgeSize));
@@ -57,7 +60,7 @@ StageInfoController& BuildStageBanner(SceneObject& hud, Spawner& spawner, GameMo
     view.stageTitleText->Transform().DockTop(56);
 
     const kit::Meter meter = kit::AddBar(banner, "StageMeter", kit::Tone::Gold, MeterSize);
-    meter.root.PlaceCentre(Anchor::Bottom, {0, BadgeSize / 2 - 2}, MeterSize);
+    meter.root.PlaceCentre(Anchor::Bottom, {0, BadgeSize / 2 - BadgeOverhang}, MeterSize);
     meter.fill.Transform().Fill({.left = 12, .top = 5, .right = 12, .bottom = 5});
     view.progressMeter = &meter.fill;
     view.currentStageNumberText = &AddNumberBadge(meter.root, "Current", Anchor::Left, "run/badge_gold");

@@ -66,6 +66,8 @@ SceneObject& AddCameraDolly(SceneObject& root) {
     auto& fit = rig.Add<CameraAutoScale>();
     fit.referenceWidth = Arena::Width;
     fit.floorShareOfScreen = Arena::FloorShareOfScreen;
+    // What flies up is seen until it reaches the head-up display.
+    fit.ceiling = {Arena::Height, TopBarDepth};
     rig.Add<CameraShakeController>();
     return dolly;
 }

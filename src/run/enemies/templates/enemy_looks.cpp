@@ -21,18 +21,20 @@ constexpr int PrespawnedDamageTexts = 40;
 // World units: about 55 canvas units tall, a number that reads at a glance in the thick of a fight.
 constexpr float DamageNumberSize = 27;
 constexpr Color CriticalGold = Color::Rgb(0xffc933);
+constexpr EnemyDamageText::Flight HitFlight{.rise = 62, .largestScale = 1.3f};
+constexpr EnemyDamageText::Flight CriticalHitFlight{.rise = 84, .largestScale = 1.75f};
 
 Animations DamageTextClips() {
     constexpr auto Ink = &WorldLabel::color;
     // clang-format off
     static const Animations clips = MakeAnimations({.clips = {
         AnimationClip(EnemyDamageText::HitClip).FadeIn(0).Event(0.5f, "Gone")
-            .Move("", {{0, {0, 10}}, {0.12f, {0, 40}}, {0.5f, {0, 62}}})
-            .Scale("", {{0, 1.3f}, {0.1f, 1}})
+            .Move("", {{0, {0, 10}}, {0.12f, {0, 40}}, {0.5f, {0, HitFlight.rise}}})
+            .Scale("", {{0, HitFlight.largestScale}, {0.1f, 1}})
             .Set<Ink>("", {{0.4f, TextCream}, {0.5f, TextCream.WithAlpha(0)}}),
         AnimationClip(EnemyDamageText::CriticalHitClip).FadeIn(0).Event(0.7f, "Gone")
-            .Move("", {{0, {0, 10}}, {0.12f, {0, 48}}, {0.7f, {0, 84}}})
-            .Scale("", {{0, 1.75f}, {0.1f, 1.2f}, {0.18f, 1.3f}})
+            .Move("", {{0, {0, 10}}, {0.12f, {0, 48}}, {0.7f, {0, CriticalHitFlight.rise}}})
+            .Scale("", {{0, CriticalHitFlight.largestScale}, {0.1f, 1.2f}, {0.18f, 1.3f}})
             .Set<Ink>("", {{0.6f, CriticalGold}, {0.7f, CriticalGold.WithAlpha(0)}}),
     }});
     // clang-format on
@@ -46,6 +48,8 @@ void BuildDamageText(SceneObject& root) {
 
     auto& text = root.Add<EnemyDamageText>();
     text.damageText = &label;
+    text.hitFlight = HitFlight;
+    text.criticalHitFlight = CriticalHitFlight;
     text.textAnimator = &number.Add<Animator>(DamageTextClips());
     // Once it has faded, it costs nothing for the rest of its second.
     text.textAnimator->onEvent.Subscribe(number, [&number] { number.SetActive(false); });

@@ -5,6 +5,7 @@
 #include "platform/kit/kit.h"
 #include "run/loot/acquired_loot_controller.h"
 #include "run/loot/loot_layouts.h"
+#include "run/screens/ground_clearance.h"
 #include "run/screens/screen_layouts.h"
 #include "run/screens/stage_start/new_floor_controller.h"
 #include "run/screens/stage_start/new_stage_controller.h"
@@ -104,6 +105,11 @@ NewStageController& BuildStagePanel(SceneObject& canvas, const HeroStats& heroSt
     view.acquiredLootController = &AddAcquiredLoot(column, heroStats, database, TileSize);
     view.continueButton = &AddTapToContinue(root, column, "StartStage");
     BindFeedback(view.onShown, "ui/whoosh");
+
+    // The column reaches down to the ground, and its hint reads badly on the grass.
+    auto& clearance = root.Add<GroundClearance>();
+    clearance.column = &column;
+    clearance.last = &column.Object().FindDescendant("TapHint")->Get<RectTransform>();
     return view;
 }
 
