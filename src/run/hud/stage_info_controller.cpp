@@ -13,6 +13,7 @@ void StageInfoController::OnInitialized() {
 
 void StageInfoController::SetInfo(const StageInfoParameter& info) {
     _progress = 0;
+    // Emptied at once: the meter of a stage not yet begun must not show the last one's as full while its card is up.
     progressMeter->fillAmount = 0;
     stageTitleText->SetText(info.title);
     currentStageNumberText->SetNumber(info.currentNumber);

@@ -42,6 +42,7 @@ void DailyQuestButtonController::Construct(DailyQuestRegistry& dailyQuestRegistr
 
 void DailyQuestButtonController::OnInitialized() {
     _dailyQuestRegistry->OnObjectiveClaimed.Subscribe(*this, &DailyQuestButtonController::Refresh);
+    // A new day empties the bar, or it would show yesterday's points until the next claim.
     _dailyQuestRegistry->OnReset.Subscribe(*this, &DailyQuestButtonController::Refresh);
 }
 

@@ -53,6 +53,7 @@ void TutorialController::OnInitialized() {
 }
 
 void TutorialController::TryShowOverlays() {
+    // One lesson at a time: a second hand and speech bubble over the first would leave the player two things to tap.
     if (!tutorialEnabled || RunningOverlay()) return;
     if (!TryShowLevelUpOnboarding() && !TryShowTalentOnboarding()) TryShowUpgradeWeaponOnboarding();
 }

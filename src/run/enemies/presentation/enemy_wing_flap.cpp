@@ -32,6 +32,7 @@ void EnemyWingFlap::Enabled() {
 
 void EnemyWingFlap::LateUpdate() {
     const float velocity = bounceBehavior->velocityY;
+    // A flap moves its enemy, and one that has been shot down falls without climbing again.
     if (_canFlap && _lastVel > 0 && velocity <= 0 && !agent->IsDead()) StartRoutine(Flap());
     _lastVel = velocity;
 }
