@@ -131,7 +131,7 @@ void FitGameSession(PlayerProfile& profile, const DatabaseConfig& catalog) {
 
     RaiseTo(1, session.hp);
     RaiseTo(1, session.baseHP);
-    for (int* amount : {&session.baseAttackPower, &session.softCurrency, &session.reviveCount, &session.sessionTime}) {
+    for (int* amount : {&session.calmAttackPower, &session.softCurrency, &session.reviveCount, &session.sessionTime}) {
         RaiseTo(0, *amount);
     }
     session.baseBulletCount = std::clamp(session.baseBulletCount, 1, MostRepeats);

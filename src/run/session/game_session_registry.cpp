@@ -5,7 +5,6 @@
 #include "progression/catalog/ability_data.h"
 #include "progression/catalog/database_config.h"
 #include "progression/profile/player_profile.h"
-#include "run/abilities/bezerk_ability_data.h"
 #include "run/context/base_game_context.h"
 #include "run/hero/hero.h"
 #include "run/stats/hero_stats.h"
@@ -31,7 +30,7 @@ bool GameSessionRegistry::TryLoadSession(HeroStats& stats, BaseGameContext& cont
     // The saved attack holds what the boosts took from the rage, which the replay cannot know. The hero is unhurt until
     // the hit points are restored below, so the rage adds nothing yet. A save from an older build holds only the base
     // attack there, and then the replayed boosts stand.
-    stats.attackPower = std::max(stats.attackPower, _session.baseAttackPower);
+    stats.attackPower = std::max(stats.attackPower, _session.calmAttackPower);
 
     stats.stageIndex = _session.stageIndex;
     stats.baseHp = _session.baseHP;
@@ -90,7 +89,7 @@ void GameSessionRegistry::CommitAbilities(const HeroStats& stats) {
     for (const auto& [ability, count] : stats.acquiredAbilities) {
         _session.AddAbility({ability->id, count});
     }
-    _session.baseAttackPower = CalmAttack(stats);
+    _session.calmAttackPower = CalmAttack(stats);
     _session.baseDefense = stats.defense;
     _session.hasPierce = stats.hasPierce;
     _session.dodgeChance = stats.dodgeChance;
