@@ -18,8 +18,7 @@ class RewardManager;
 
 // Keeps the campaign run in the save, so that one cut short by closing the game goes on after the last stage won. The
 // record is active from the end of a run's first stage until the run is left through one of its screens. It also keeps
-// what an endless floor owes, which nothing else of that floor outlives: its loot, from when it is banked until it is
-// granted.
+// the one thing of an endless floor that outlives it: the floor's loot, from when it is banked until it is granted.
 class GameSessionRegistry final : public IRegistry {
 public:
     GameSessionRegistry(PlayerProfile& profile, const Database& database);
