@@ -158,6 +158,7 @@ void VisitFields(PlayerSave_0_5& record, auto&& visit) {
     visit("equippedGears", record.equippedGears);
     visit("chests", record.chests);
     visit("freeRewards", record.freeRewards);
+    visit("endlessRewards", record.endlessRewards);
 }
 
 void VisitFields(WeaponSave_0_4& record, auto&& visit) {

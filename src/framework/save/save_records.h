@@ -167,6 +167,8 @@ struct PlayerSave_0_5 {
     std::vector<std::string> equippedGears;
     std::deque<ChestSave_0_1> chests;
     std::deque<FreeRewardSave_0_1> freeRewards;
+    // The loot of the endless floor in play, from when it is banked until it is granted.
+    std::deque<RewardSave_0_1> endlessRewards;
 };
 
 }  // namespace quenvald

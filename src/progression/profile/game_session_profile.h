@@ -32,7 +32,7 @@ public:
     int& baseHP = content.maxHp;
     // The attack that the run has built, without the rage: the hero's base attack and what the boosts have added to it.
     // What a boost took from the rage depends on how hurt the hero was then, which no replay of the picks can know.
-    int& baseAttackPower = content.attackPower;
+    int& calmAttackPower = content.attackPower;
     float& baseAttackSpeed = content.attackSpeed;
     float& baseDefense = content.defense;
     int& baseBulletCount = content.bulletCount;

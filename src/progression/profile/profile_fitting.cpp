@@ -39,6 +39,12 @@ void FitCounters(PlayerSave_0_5& save) {
     }
 }
 
+void FitEndlessRewards(PlayerSave_0_5& save) {
+    for (RewardProfile& reward : save.endlessRewards) {
+        RaiseTo(0, reward.quantity);
+    }
+}
+
 void FitCurrencies(PlayerProfile& profile, const DatabaseConfig& catalog) {
     for (const CurrencyTypeData* currency : catalog.currencies) {
         profile.SetCurrency(currency->id, std::max(profile.GetCurrency(currency->id), 0));
@@ -131,7 +137,7 @@ void FitGameSession(PlayerProfile& profile, const DatabaseConfig& catalog) {
 
     RaiseTo(1, session.hp);
     RaiseTo(1, session.baseHP);
-    for (int* amount : {&session.baseAttackPower, &session.softCurrency, &session.reviveCount, &session.sessionTime}) {
+    for (int* amount : {&session.calmAttackPower, &session.softCurrency, &session.reviveCount, &session.sessionTime}) {
         RaiseTo(0, *amount);
     }
     session.baseBulletCount = std::clamp(session.baseBulletCount, 1, MostRepeats);
@@ -158,6 +164,7 @@ void FitDailyQuest(DailyQuestSave_0_1& day, const DailyQuestConfigData& config) 
 void FitProfileToCatalog(PlayerProfile& profile, const DatabaseConfig& catalog) {
     PlayerSave_0_5& save = profile.Content();
     FitCounters(save);
+    FitEndlessRewards(save);
     FitCurrencies(profile, catalog);
     FitFreeRewards(save, catalog);
     FitHeroes(profile, catalog);

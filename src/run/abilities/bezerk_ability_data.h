@@ -5,7 +5,6 @@
 namespace quenvald {
 
 class Hero;
-class HeroStats;
 
 // Rage: an attack bonus that follows the share of hit points lost, and shows as flames around the hero.
 class BezerkAbilityData final : public AbilityData {
@@ -20,9 +19,6 @@ private:
     void OnApplied(BaseGameContext& context) const override;
 };
 
-// The attack without the rage: what the rage is worked out from, and what a run keeps of its boosts. A boost taken
-// while raging starts from the attack in force, so its share of the bonus stays in this for good.
-int CalmAttack(const HeroStats& stats);
 // For good. The rage follows at once, so that the attack in force is always the calm attack and the rage of the hit
 // points now, which is all that a resumed run needs to arrive at the same attack.
 void RaiseAttack(Hero& hero, int gain);

@@ -25,6 +25,7 @@
 #include "run/screens/run_end/chapter_complete_controller.h"
 #include "run/screens/run_end/game_over_controller.h"
 #include "run/screens/stage_start/new_floor_controller.h"
+#include "run/session/game_session_registry.h"
 #include "run/spawning/spawner.h"
 #include "run/stats/hero_stats.h"
 #include "run/time/game_time.h"
@@ -95,6 +96,7 @@ void EndlessGameContext::InitializeFloor() {
     PrewarmEnemyPictures({&gameData->adventureData->abilityAgentData->data, 1});
     agentManager->abilityAgentHp = IntVec2{_floorData->abilityHpMin, _floorData->abilityHpMax};
     SetGameSimulationSpeed(_floorData->simSpeed);
+    endlessRewardController->gameSessionRegistry = &Service<GameSessionRegistry>();
     endlessRewardController->SetLootTable(*catalog.assetManager.GetAsset<LootTableData>(_floorData->lootTable));
 }
 

@@ -12,8 +12,9 @@ class AbilityRouletteController;
 class EndlessRewardController;
 class NewFloorController;
 
-// One floor of the endless mode: a fixed number of waves with no rest between them. Its loot is banked at the start,
-// abilities come from popping the ability ball, and nothing of an interrupted floor is saved.
+// One floor of the endless mode: a fixed number of waves with no rest between them. Its loot is banked at the start
+// and owed in the save until it is granted; abilities come from popping the ability ball; nothing else of an
+// interrupted floor is saved.
 class EndlessGameContext final : public BaseGameContext {
 public:
     enum class State { Play, FloorProgress, SwipeToShoot, Dead, LevelComplete };

@@ -70,12 +70,12 @@ private:
 
     bool IsInPlay() const override { return _stateMachine.IsCurrentState(State::Play); }
     void EnterPlay() override { _stateMachine.ChangeState(State::Play); }
-    void EnterDead() override { _stateMachine.ChangeState(State::Dead); }
+    void EnterDead() override;
     void OnFightWon() override;
     std::span<const CurrencyInfoData> RevivePrices() const override;
     void ShowReviveScreen() override;
     void ShowGameOver(bool gaveUp) override;
-    void OnRevived() override { CommitCounters(); }
+    void OnRevived() override;
     void OnExitGame() override;
     void OnLanguageChange() override;
 

@@ -134,6 +134,18 @@ void GameContext::OnExitPlay() {
 
 // The ends
 
+// A death is the end of the run unless the hero is revived, so that closing the game on the screens that follow it ends
+// the run and pays it out as giving up does, and does not bring the hero back.
+void GameContext::EnterDead() {
+    _stateMachine.ChangeState(State::Dead);
+    _gameSessionRegistry->CommitResult(*heroStats);
+}
+
+void GameContext::OnRevived() {
+    _gameSessionRegistry->WithdrawResult(*heroStats);
+    CommitCounters();
+}
+
 void GameContext::ShowReviveScreen() {
     payToReviveController->Show(
         PayToReviveController::Parameters{rewardController->PendingSoftCurrency(), heroStats->reviveCount,

@@ -5,7 +5,7 @@
 #include "progression/catalog/ability_data.h"
 #include "progression/catalog/database_config.h"
 #include "progression/profile/player_profile.h"
-#include "run/abilities/bezerk_ability_data.h"
+#include "progression/rewards/reward_manager.h"
 #include "run/context/base_game_context.h"
 #include "run/hero/hero.h"
 #include "run/stats/hero_stats.h"
@@ -13,7 +13,7 @@
 namespace quenvald {
 
 GameSessionRegistry::GameSessionRegistry(PlayerProfile& profile, const Database& database)
-    : _session(profile.gameSessionProfile), _database(database) {}
+    : _session(profile.gameSessionProfile), _endlessRewards(profile.Content().endlessRewards), _database(database) {}
 
 bool GameSessionRegistry::HasActiveSession() const {
     return _session.isActive;
@@ -31,7 +31,7 @@ bool GameSessionRegistry::TryLoadSession(HeroStats& stats, BaseGameContext& cont
     // The saved attack holds what the boosts took from the rage, which the replay cannot know. The hero is unhurt until
     // the hit points are restored below, so the rage adds nothing yet. A save from an older build holds only the base
     // attack there, and then the replayed boosts stand.
-    stats.attackPower = std::max(stats.attackPower, _session.baseAttackPower);
+    stats.attackPower = std::max(stats.attackPower, _session.calmAttackPower);
 
     stats.stageIndex = _session.stageIndex;
     stats.baseHp = _session.baseHP;
@@ -90,7 +90,7 @@ void GameSessionRegistry::CommitAbilities(const HeroStats& stats) {
     for (const auto& [ability, count] : stats.acquiredAbilities) {
         _session.AddAbility({ability->id, count});
     }
-    _session.baseAttackPower = CalmAttack(stats);
+    _session.calmAttackPower = CalmAttack(stats);
     _session.baseDefense = stats.defense;
     _session.hasPierce = stats.hasPierce;
     _session.dodgeChance = stats.dodgeChance;
@@ -115,10 +115,38 @@ void GameSessionRegistry::CommitResult(const HeroStats& stats) {
     OnChanged.Raise();
 }
 
+// The stage in play is the one after the last stage cleared.
+void GameSessionRegistry::WithdrawResult(const HeroStats& stats) {
+    _session.stageIndex = stats.stageIndex - 1;
+    OnChanged.Raise();
+}
+
 void GameSessionRegistry::EndSession() {
     _session.isActive = false;
     _session.ClearRewards();
     _session.ClearAbilities();
+    OnChanged.Raise();
+}
+
+void GameSessionRegistry::OweEndlessLoot(const std::vector<RewardInfo>& loot) {
+    _endlessRewards.clear();
+    for (const RewardInfo& reward : loot) {
+        _endlessRewards.push_back({reward.rewardId, reward.quantity});
+    }
+    OnChanged.Raise();
+}
+
+void GameSessionRegistry::ForgetEndlessLoot() {
+    if (_endlessRewards.empty()) return;
+    _endlessRewards.clear();
+    OnChanged.Raise();
+}
+
+void GameSessionRegistry::PayEndlessLoot(RewardManager& rewards) {
+    if (_endlessRewards.empty()) return;
+    for (const RewardProfile& reward : std::exchange(_endlessRewards, {})) {
+        rewards.GrantReward({reward.rewardId, reward.quantity});
+    }
     OnChanged.Raise();
 }
 

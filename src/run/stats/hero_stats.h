@@ -58,4 +58,9 @@ public:
     void ClearAllAbilities() { acquiredAbilities.Clear(); }
 };
 
+// The attack without the rage: what the rage is worked out from, and what a run keeps of its boosts. A boost taken
+// while raging starts from the attack in force, so its share of the bonus stays in this for good. Only the berserk
+// ability knows its rage, and it works this out.
+int CalmAttack(const HeroStats& stats);
+
 }  // namespace quenvald

@@ -49,6 +49,8 @@ void MainContext::OnContextInitialized() {
     SubscribeToNavigation();
     const MenuServices& s = _services.emplace(ResolveServices());
     s.notEnoughCurrency.hasStoreAccess = true;
+    // Before any screen shows an amount. An endless floor that was cut short pays here what leaving it would have.
+    Service<GameSessionRegistry>().PayEndlessLoot(s.rewards);
     ConstructScreens(s);
     ConstructPopUpsAndClocks(s);
     SubscribeToRequests(s);

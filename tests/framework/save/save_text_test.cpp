@@ -23,7 +23,8 @@ TEST(SaveText, ANewSaveHasTheExactFormat) {
               R"("claimedRewards":[],"progress":0},"season":{"timestamp":"","seasonId":0,"premiumSeasonId":0,)"
               R"("claimedFree":[],"claimedPremium":[],"progress":0},"hasUnlockedAdventure":false,)"
               R"("hasVisitedAdventure":false,"hasDoneUltimateTutorial":false,"currencies":[],"refillables":[],)"
-              R"("chapters":[],"talents":[],"heroes":[],"gears":[],"equippedGears":[],"chests":[],"freeRewards":[]})");
+              R"("chapters":[],"talents":[],"heroes":[],"gears":[],"equippedGears":[],"chests":[],"freeRewards":[],)"
+              R"("endlessRewards":[]})");
     EXPECT_EQ(WriteSaveText(AppInfoSave{{0, 12, 3}}), R"({"Version":{"Major":0,"Minor":12,"Revision":3}})");
 }
 

@@ -196,11 +196,12 @@ TEST_F(PlayerStartTest, ASaveThatDoesNotFitTheCatalogLoadsAndPlays) {
              FindProfile(s.currencies, "soft")->quantity = s.heroes[0].level = s.gears[0].count = INT_MIN;
              s.lastChapterIndex = s.lastEndlessFloorCompleted = -1;
              s.chapters = {{.lastPlayedDifficulty = -1, .difficultySaves = {{.topStage = -4}}}};
+             s.endlessRewards = {{"soft", INT_MIN}};
          },
          [](const Save& s) {
              return FindProfile(s.currencies, "soft")->quantity == 0 && s.heroes[0].level == 1 &&
                     s.gears[0].count == 0 && s.lastEndlessFloorCompleted == 0 &&
-                    s.chapters[0].difficultySaves[0].topStage == 1;
+                    s.chapters[0].difficultySaves[0].topStage == 1 && s.endlessRewards[0].quantity == 0;
          }},
         {"huge numbers",
          [&](Save& s) {

@@ -392,6 +392,56 @@ TEST_F(CampaignRunTest, QuittingOnAFinalResultPaysItOnceAndDoesNotEndTheRunAgain
     }
 }
 
+// A death is not undone by closing the game, also when the system kills it in the background after it lost the focus.
+TEST_F(CampaignRunTest, ClosingTheGameAfterADeathEndsTheRunAndPaysItAsGivingUpDoes) {
+    StartRun();
+    const struct {
+        const char* name;
+        std::function<void()> reach;
+    } deaths[] = {
+        {"at the revive offer", [this] { Die(); }},
+        {"on giving up", [this] { Die(), TapButton(ReviveScreen().continueButton); }},
+        {"with no revive left",
+         [this] {
+             Stats().reviveCount = static_cast<int>(Campaign().CurrentChapter().reviveCost.size());
+             Die();
+         }},
+    };
+    for (const auto& death : deaths) {
+        for (const bool killed : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", death.name, killed ? "killed" : "quit"));
+            EnterScene(SceneNames::Campaign);
+            Stats().AddReward({"cloak_armor_1", 1});
+            WinStages(1);
+            ASSERT_GT(Stats().softCurrency, 0);
+            BeginStage();
+            death.reach();
+            const Amounts expected = BelongingsWithTheBank();
+            killed ? Play("focus off") : Quit();
+            Start();
+            Wait(1);
+            ASSERT_TRUE(IsInMenu());
+            EXPECT_EQ(Belongings(), expected);
+            EXPECT_FALSE(Service<GameSessionRegistry>().HasActiveSession());
+        }
+    }
+}
+
+TEST_F(CampaignRunTest, AReviveWatchedThroughAnAdvertisementKeepsTheRunAcrossARestart) {
+    StartRun();
+    WinStages(1);
+    BeginStage();
+    Die();
+    TapButton(ReviveScreen().freeReviveButton);
+    WatchAd();
+    const int stage = Campaign().CurrentStageIndex();
+    Restart();
+    Wait(1);
+    EXPECT_EQ(Campaign().CurrentStageIndex(), stage);
+    EXPECT_EQ(Stats().reviveCount, 1);
+    EXPECT_EQ(Campaign().CurrentState(), State::ChapterProgress);
+}
+
 TEST_F(CampaignRunTest, TheCameraLeansInOnAWinUnlessTheDeviceIsSlow) {
     StartRun();
     const float distance = Camera::Main()->Object().Position().z;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "progression/catalog/endless_floor_data.h"
 #include "progression/catalog/environment_data.h"
 #include "run/backdrop/backdrop_layer.h"
@@ -97,6 +99,41 @@ TEST_F(EndlessRunTest, LeavingEarlyPaysTheLootKeepsTheFloorAndSpinsNothing) {
         ASSERT_TRUE(IsInMenu());
         EXPECT_EQ(Belongings(), expected);
         EXPECT_EQ(FloorsCompleted(), 0);
+    }
+}
+
+// Closing the game is one more way out, also when the system kills it in the background after it lost the focus.
+TEST_F(EndlessRunTest, ClosingTheGameOnAFloorPaysItsLootOnceAtTheNextStart) {
+    const struct {
+        const char* name;
+        std::function<void()> reach;
+        int floorsWon;
+    } places[] = {
+        {"in a wave", [] {}, 0},
+        {"at the revive offer", [this] { Die(); }, 0},
+        {"on giving up", [this] { Die(), TapButton(Endless().payToReviveController->continueButton); }, 0},
+        {"on the cleared floor", [] { Service<EventDispatcher>().Dispatch(GameEvent::RequestSkipStage); }, 1},
+    };
+    int floorsWon = 0;
+    for (const auto& place : places) {
+        for (const bool killed : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", place.name, killed ? "killed" : "quit"));
+            BeginFloor();
+            place.reach();
+            floorsWon += place.floorsWon;
+            const Amounts expected = BelongingsWithTheBank();
+            killed ? Play("focus off") : Quit();
+            Start();
+            Wait(1);
+            ASSERT_TRUE(IsInMenu());
+            EXPECT_EQ(Belongings(), expected);
+            EXPECT_EQ(FloorsCompleted(), floorsWon);
+
+            Quit();
+            Start();
+            Wait(1);
+            EXPECT_EQ(Belongings(), expected);
+        }
     }
 }
 
