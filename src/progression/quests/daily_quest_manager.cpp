@@ -5,7 +5,6 @@
 #include "framework/events/event_dispatcher.h"
 #include "framework/events/game_events.h"
 #include "framework/network_time/network_time_manager.h"
-#include "framework/utilities/time_utils.h"
 #include "progression/quests/quest_observers.h"
 
 namespace quenvald {
@@ -62,12 +61,17 @@ void DailyQuestManager::FocusChanged(bool focused) {
 bool DailyQuestManager::ResetIfOver() {
     DailyQuestRegistry& registry = *_services.dailyQuestRegistry;
     const DateTime serverNow = _networkTimeManager->Now();
-    if (registry.GetRemainingTime(serverNow) > TimeSpan{}) return false;
+    const TimeSpan remaining = registry.GetRemainingTime(serverNow);
+    if (remaining > TimeSpan{}) {
+        // A day that began by the device's clock, before the server had answered, and a device that runs ahead: by
+        // the server's clock it has not begun yet, and would last for as long as the device is ahead.
+        const TimeSpan dayLength = TimeSpan::FromHours(_services.database->Current().dailyQuestConfigData.duration);
+        if (remaining > dayLength) registry.MoveDayStart(serverNow);
+        return false;
+    }
 
-    // By a device's clock that is a day behind, the new day would be over as it began, and so would every next one.
-    const TimeSpan dayLength = TimeSpan::FromHours(_services.database->Current().dailyQuestConfigData.duration);
-    const DateTime deviceNow = TimeUtils::GetDateFromFormattedTimestamp(TimeUtils::GetFormattedNow());
-    registry.ResetDailyQuest(serverNow - deviceNow < dayLength ? deviceNow : serverNow);
+    // By the server's clock, so that a device that runs behind or ahead makes the day neither shorter nor longer.
+    registry.ResetDailyQuest(serverNow);
     return true;
 }
 
