@@ -63,8 +63,8 @@ bool DailyQuestManager::ResetIfOver() {
     const DateTime serverNow = _networkTimeManager->Now();
     const TimeSpan remaining = registry.GetRemainingTime(serverNow);
     if (remaining > TimeSpan{}) {
-        // A day that began by the device's clock, before the server had answered, and a device that runs ahead: by
-        // the server's clock it has not begun yet, and would last for as long as the device is ahead.
+        // Stamped by a device clock that runs ahead, before the server had answered: by the server's clock the day
+        // has not begun yet, and it would last for as long as the device is ahead.
         const TimeSpan dayLength = TimeSpan::FromHours(_services.database->Current().dailyQuestConfigData.duration);
         if (remaining > dayLength) registry.MoveDayStart(serverNow);
         return false;
