@@ -1,4 +1,5 @@
 #include "framework/events/event_dispatcher.h"
+#include "framework/network_time/network_time_manager.h"
 #include "progression/catalog/daily_quest_data.h"
 #include "progression/catalog/gear_data.h"
 #include "progression/catalog/quest_objective_data.h"
@@ -160,6 +161,47 @@ TEST_F(DailyQuestTest, ADeviceThatIsADayBehindStillGetsWholeDays) {
     EXPECT_EQ(resets, 1);
     Pass(TimeSpan::FromMinutes(1));
     EXPECT_EQ(resets, 2);
+}
+
+// How far the device's clock is from the server's, and whether it was so already when the first day began, before
+// the server had answered.
+struct Skew {
+    int seconds;
+    bool fromTheStart;
+};
+
+void PrintTo(const Skew& skew, std::ostream* out) {
+    *out << skew.seconds << (skew.fromTheStart ? " from the start" : "");
+}
+
+class SkewedDailyQuestTest : public DailyQuestTest, public testing::WithParamInterface<Skew> {};
+
+INSTANTIATE_TEST_SUITE_P(, SkewedDailyQuestTest,
+                         testing::Values(Skew{-86340, false}, Skew{-3 * 86400, false}, Skew{3600, false},
+                                         Skew{864000, false}, Skew{864000, true}));
+
+TEST_P(SkewedDailyQuestTest, ADayLastsItsLengthByTheServersClock) {
+    const TimeSpan skew = TimeSpan::FromSeconds(GetParam().seconds);
+    if (GetParam().fromTheStart) clock.Advance(skew);
+    StartInMenu();
+    if (GetParam().fromTheStart) {
+        Wait(ServerPoll);
+    } else {
+        clock.Advance(skew);
+        Pass(DayLength());
+    }
+    const auto left = [] { return Quests().GetRemainingTime(Service<NetworkTimeManager>().Now()).TotalSeconds(); };
+    EXPECT_NEAR(left(), DayLength().TotalSeconds(), 5);
+
+    // Putting the clock right changes nothing either.
+    CountResets();
+    clock.Advance(TimeSpan{} - skew);
+    Pass(DayLength() - TimeSpan::FromMinutes(1));
+    EXPECT_EQ(resets, 0);
+    EXPECT_GT(left(), 0);
+    Pass(TimeSpan::FromMinutes(2));
+    EXPECT_EQ(resets, 1);
+    EXPECT_NEAR(left(), DayLength().TotalSeconds(), 5);
 }
 
 TEST_F(DailyQuestTest, ComingBackTheNextDayCountsAsThatDaysLogin) {

@@ -149,6 +149,7 @@ void VisitFields(PlayerSave_0_5& record, auto&& visit) {
     visit("hasUnlockedAdventure", record.hasUnlockedAdventure);
     visit("hasVisitedAdventure", record.hasVisitedAdventure);
     visit("hasDoneUltimateTutorial", record.hasDoneUltimateTutorial);
+    visit("tutorialInProgress", record.tutorialInProgress);
     visit("currencies", record.currencies);
     visit("refillables", record.refillables);
     visit("chapters", record.chapters);

@@ -157,6 +157,8 @@ struct PlayerSave_0_5 {
     bool hasUnlockedAdventure = false;
     bool hasVisitedAdventure = false;
     bool hasDoneUltimateTutorial = false;
+    // The guided tutorial that was begun and not yet finished, or empty.
+    std::string tutorialInProgress;
     std::deque<CurrencySave_0_1> currencies;
     std::deque<RefillableSave_0_1> refillables;
     // In the order of the catalog's chapters.

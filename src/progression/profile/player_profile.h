@@ -42,6 +42,7 @@ public:
     bool HasUnlockedAdventure() const { return _content.hasUnlockedAdventure; }
     bool HasVisitedAdventure() const { return _content.hasVisitedAdventure; }
     bool HasDoneUltimateTutorial() const { return _content.hasDoneUltimateTutorial; }
+    const std::string& TutorialInProgress() const { return _content.tutorialInProgress; }
 
     const std::deque<CurrencyProfile>& Currencies() const { return _content.currencies; }
     const std::deque<RefillableProfile>& Refillables() const { return _content.refillables; }

@@ -5,7 +5,6 @@
 #include "framework/events/event_dispatcher.h"
 #include "framework/events/game_events.h"
 #include "framework/network_time/network_time_manager.h"
-#include "framework/utilities/time_utils.h"
 #include "progression/quests/quest_observers.h"
 
 namespace quenvald {
@@ -62,12 +61,17 @@ void DailyQuestManager::FocusChanged(bool focused) {
 bool DailyQuestManager::ResetIfOver() {
     DailyQuestRegistry& registry = *_services.dailyQuestRegistry;
     const DateTime serverNow = _networkTimeManager->Now();
-    if (registry.GetRemainingTime(serverNow) > TimeSpan{}) return false;
+    const TimeSpan remaining = registry.GetRemainingTime(serverNow);
+    if (remaining > TimeSpan{}) {
+        // Stamped by a device clock that runs ahead, before the server had answered: by the server's clock the day
+        // has not begun yet, and it would last for as long as the device is ahead.
+        const TimeSpan dayLength = TimeSpan::FromHours(_services.database->Current().dailyQuestConfigData.duration);
+        if (remaining > dayLength) registry.MoveDayStart(serverNow);
+        return false;
+    }
 
-    // By a device's clock that is a day behind, the new day would be over as it began, and so would every next one.
-    const TimeSpan dayLength = TimeSpan::FromHours(_services.database->Current().dailyQuestConfigData.duration);
-    const DateTime deviceNow = TimeUtils::GetDateFromFormattedTimestamp(TimeUtils::GetFormattedNow());
-    registry.ResetDailyQuest(serverNow - deviceNow < dayLength ? deviceNow : serverNow);
+    // By the server's clock, so that a device that runs behind or ahead makes the day neither shorter nor longer.
+    registry.ResetDailyQuest(serverNow);
     return true;
 }
 

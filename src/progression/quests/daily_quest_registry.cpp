@@ -24,6 +24,11 @@ void DailyQuestRegistry::ResetDailyQuest(DateTime start) {
     OnReset.Raise();
 }
 
+void DailyQuestRegistry::MoveDayStart(DateTime start) {
+    _day.Content().timestamp = TimeUtils::GetFormattedTimestamp(start);
+    OnChanged.Raise();
+}
+
 TimeSpan DailyQuestRegistry::GetRemainingTime(DateTime serverNow) const {
     const DateTime start = TimeUtils::GetDateFromFormattedTimestamp(_day.Timestamp());
     return TimeSpan::FromHours(Config().duration) - (serverNow - start);

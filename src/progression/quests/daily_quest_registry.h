@@ -32,6 +32,8 @@ public:
     // Starts a new day, by default at the device's time. No objective's record outlives it.
     void ResetDailyQuest();
     void ResetDailyQuest(DateTime start);
+    // Moves the start of the day, and leaves what has been done in it.
+    void MoveDayStart(DateTime start);
     // Zero or less once the day is over.
     TimeSpan GetRemainingTime(DateTime serverNow) const;
 

@@ -115,6 +115,13 @@ void PlayerRegistry::SetHasDonePlayerTutorial(bool value) {
     SetFlag(_playerProfile.Content().hasDoneUltimateTutorial, value);
 }
 
+void PlayerRegistry::SetTutorialInProgress(std::string_view tutorial) {
+    std::string& saved = _playerProfile.Content().tutorialInProgress;
+    if (saved == tutorial) return;
+    saved = tutorial;
+    OnChanged.Raise();
+}
+
 void PlayerRegistry::Increment(int& counter) {
     counter = SaturatingAdd(counter, 1);
     OnChanged.Raise();

@@ -103,6 +103,8 @@ public:
     void SetHasUnlockedAdventure(bool value);
     void SetHasVisitedAdventure(bool value);
     void SetHasDonePlayerTutorial(bool value);
+    // Empty once it is over.
+    void SetTutorialInProgress(std::string_view tutorial);
 
 private:
     static PaymentRequest MakeRequest(const std::vector<CostInfo>& costs, PaymentCallback success, Delegate<> failure);

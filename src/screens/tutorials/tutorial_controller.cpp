@@ -17,10 +17,10 @@ namespace {
 constexpr int LevelUpChapter = 0;
 constexpr int TalentChapter = 1;
 
-bool ShowIf(bool due, UIViewController& overlay) {
-    if (due) overlay.Show();
-    return due;
-}
+// As saved.
+constexpr std::string_view LevelUpTutorial = "hero_level_up";
+constexpr std::string_view TalentTutorial = "talent_roll";
+constexpr std::string_view WeaponTutorial = "weapon_upgrade";
 
 }  // namespace
 
@@ -47,9 +47,20 @@ bool TutorialController::IsTalentTutorialActive() const {
 }
 
 void TutorialController::OnInitialized() {
-    characterController->OnHeroLevelUp.Subscribe(*this, &TutorialController::TryShowAdventureUnlockPopUp);
+    characterController->OnHeroLevelUp.Subscribe(*this, [this] { TryShowAdventureUnlockPopUp(); });
     unlockPopUpController->OnHidden.Subscribe(*this, &TutorialController::OnUnlockPopUpHidden);
     _playerRegistry->OnNotEnoughCurrency.Subscribe(*this, &TutorialController::OnNotEnoughCurrency);
+    for (UIViewController* overlay : {static_cast<UIViewController*>(characterLevelUpTutorialController),
+                                      static_cast<UIViewController*>(talentTutorialController),
+                                      static_cast<UIViewController*>(upgradeWeaponTutorialController)}) {
+        overlay->OnHidden.Subscribe(*this, &TutorialController::OnOverlayHidden);
+    }
+}
+
+void TutorialController::OnShow(const std::any& /*param*/) {
+    if (TryDisplayChapterUnlockPopUp() || TryShowAdventureUnlockPopUp()) return;
+    // Once the menu has opened its pages, which the tutorial leads through.
+    CallAfter(0, [this] { ResumeUnfinishedTutorial(); });
 }
 
 void TutorialController::TryShowOverlays() {
@@ -61,14 +72,14 @@ void TutorialController::TryShowOverlays() {
 bool TutorialController::TryShowLevelUpOnboarding() {
     const bool due = _playerRegistry->CanUpgradeHero() && HasJustCompleted(LevelUpChapter) &&
                      _playerRegistry->GetSelectedHeroLevel() == 1;
-    return ShowIf(due, *characterLevelUpTutorialController);
+    return StartIf(due, *characterLevelUpTutorialController, LevelUpTutorial);
 }
 
 bool TutorialController::TryShowTalentOnboarding() {
     const TalentProgressionDataElement* row = _talentRegistry->GetCurrentTalentProgression();
     const bool due = row && row->level == 0 && _playerRegistry->CanConsume(row->currency, row->cost) &&
                      HasJustCompleted(TalentChapter);
-    return ShowIf(due, *talentTutorialController);
+    return StartIf(due, *talentTutorialController, TalentTutorial);
 }
 
 bool TutorialController::TryShowUpgradeWeaponOnboarding() {
@@ -76,7 +87,31 @@ bool TutorialController::TryShowUpgradeWeaponOnboarding() {
     const bool due = bow && _gearRegistry->GetGearProgression(*bowGearData).level == 1 &&
                      _gearRegistry->CanUpgrade(*bow) && _gearRegistry->IsEquipped(*bow) &&
                      !OwnsEveryRarityFrom(*bowGearData);
-    return ShowIf(due, *upgradeWeaponTutorialController);
+    return StartIf(due, *upgradeWeaponTutorialController, WeaponTutorial);
+}
+
+// Saved before it is shown, since a tutorial can also end as it begins.
+bool TutorialController::StartIf(bool due, UIViewController& overlay, std::string_view tutorial) {
+    if (!due) return false;
+    _playerRegistry->SetTutorialInProgress(tutorial);
+    overlay.Show();
+    return true;
+}
+
+// Only the tutorial that the player left, and only while it is still due: one that they have done some other way is
+// over.
+void TutorialController::ResumeUnfinishedTutorial() {
+    const std::string tutorial = _playerRegistry->PlayerProfile().TutorialInProgress();
+    if (tutorial.empty() || RunningOverlay() || unlockPopUpController->IsShown()) return;
+    const bool resumed = tutorialEnabled && ((tutorial == LevelUpTutorial && TryShowLevelUpOnboarding()) ||
+                                             (tutorial == TalentTutorial && TryShowTalentOnboarding()) ||
+                                             (tutorial == WeaponTutorial && TryShowUpgradeWeaponOnboarding()));
+    if (!resumed) _playerRegistry->SetTutorialInProgress("");
+}
+
+// Finished, or given up by the game. Leaving the menu, or quitting, hides nothing.
+void TutorialController::OnOverlayHidden() {
+    if (!RunningOverlay()) _playerRegistry->SetTutorialInProgress("");
 }
 
 bool TutorialController::HasJustCompleted(int chapterIndex) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "framework/views/ui_view_controller.h"
 #include "screens/unlocks/unlock_pop_up_controller.h"
@@ -25,9 +26,10 @@ class TalentTutorialController;
 class UnlockManager;
 class UpgradeWeaponTutorialController;
 
-// Decides what the menu teaches, and when. It announces what a chapter or a hero level has unlocked, and when that
-// pop-up closes it starts the first guided tutorial that is due. It saves nothing of its own: a tutorial is due for as
-// long as the player has not done what it teaches.
+// Decides what the menu teaches, and when. It announces what a chapter or a hero level has unlocked, one pop-up at a
+// time, and when the last closes it starts the first guided tutorial that is due. A tutorial is due for as long as the
+// player has not done what it teaches. Only the one that is under way is saved, so that a player who quits in the
+// middle of it meets it again at the next start, and a pop-up is seen once it is closed.
 class TutorialController final : public UIViewController {
 public:
     TalentController* talentController = nullptr;
@@ -52,12 +54,12 @@ public:
 
 private:
     void OnInitialized() override;
-    void OnShow(const std::any& /*param*/) override { TryDisplayChapterUnlockPopUp(); }
+    void OnShow(const std::any& param) override;
 
-    // The pop-ups, in tutorial_unlocks.cpp
-    void TryDisplayChapterUnlockPopUp();
+    // The pop-ups, in tutorial_unlocks.cpp. Each answers whether it has shown one.
+    bool TryDisplayChapterUnlockPopUp();
     UnlockList PopulateUnlockPanel(const ChapterData& chapter, int chapterIndex) const;
-    void TryShowAdventureUnlockPopUp();
+    bool TryShowAdventureUnlockPopUp();
     void OnUnlockPopUpHidden();
     void AddLine(UnlockList& lines, Sprite icon, const std::string& key) const;
 
@@ -66,6 +68,9 @@ private:
     bool TryShowLevelUpOnboarding();
     bool TryShowTalentOnboarding();
     bool TryShowUpgradeWeaponOnboarding();
+    bool StartIf(bool due, UIViewController& overlay, std::string_view tutorial);
+    void ResumeUnfinishedTutorial();
+    void OnOverlayHidden();
     bool HasJustCompleted(int chapterIndex) const;
     bool OwnsEveryRarityFrom(const GearData& gear) const;
     UIViewController* RunningOverlay() const;
@@ -80,6 +85,8 @@ private:
     const LocalizationManager* _localizer = nullptr;
     // The chapter whose pop-up is up, and is to be marked as seen when it closes.
     const ChapterData* _announcedChapter = nullptr;
+    // The adventure's pop-up is up, and the adventure is to be marked as announced when it closes.
+    bool _announcesAdventure = false;
 };
 
 }  // namespace quenvald

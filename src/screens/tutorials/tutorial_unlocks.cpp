@@ -10,24 +10,29 @@
 
 namespace quenvald {
 
-void TutorialController::TryDisplayChapterUnlockPopUp() {
+bool TutorialController::TryDisplayChapterUnlockPopUp() {
     const int index = _playerRegistry->PlayerProfile().LastChapterIndex();
     const ChapterData& chapter = *_chapterRegistry->GetChapterAtIndex(index);
-    if (!_chapterRegistry->IsChapterComplete(chapter) || _chapterRegistry->HasShownUnlockableElements(chapter)) return;
+    if (!_chapterRegistry->IsChapterComplete(chapter) || _chapterRegistry->HasShownUnlockableElements(chapter)) {
+        return false;
+    }
 
     const UnlockList lines = PopulateUnlockPanel(chapter, index);
-    if (lines.empty()) return;
+    if (lines.empty()) return false;
     unlockPopUpController->Show(&lines);
     // It is seen once it is closed. A player who quits while it is up gets it again, and with it the lesson that
     // follows it.
     _announcedChapter = &chapter;
+    return true;
 }
 
 void TutorialController::OnUnlockPopUpHidden() {
     if (const ChapterData* chapter = std::exchange(_announcedChapter, nullptr)) {
         _chapterRegistry->FlagUnlockableElementsAsShown(*chapter);
     }
-    TryShowOverlays();
+    if (std::exchange(_announcesAdventure, false)) _playerRegistry->SetHasUnlockedAdventure(true);
+    // The next pop-up, if one is waiting, and the lesson after the last.
+    if (!TryShowAdventureUnlockPopUp()) TryShowOverlays();
 }
 
 UnlockList TutorialController::PopulateUnlockPanel(const ChapterData& chapter, int chapterIndex) const {
@@ -50,16 +55,26 @@ UnlockList TutorialController::PopulateUnlockPanel(const ChapterData& chapter, i
     return lines;
 }
 
-void TutorialController::TryShowAdventureUnlockPopUp() {
+// At a level-up, and at the start for a player who quit while it was up.
+bool TutorialController::TryShowAdventureUnlockPopUp() {
     const UnlockRequirement& adventure = _database->Current().unlockData.adventureRequirement;
-    if (_playerRegistry->PlayerProfile().HasUnlockedAdventure() || !_unlockManager->HasRequirements(adventure)) return;
-
-    if (const UnlockableElementData* element = adventure.unlockableElementData) {
-        UnlockList lines;
-        AddLine(lines, element->icon, element->description);
-        unlockPopUpController->Show(&std::as_const(lines));
+    // Its turn comes when the pop-up that is up closes.
+    if (unlockPopUpController->IsShown() || _playerRegistry->PlayerProfile().HasUnlockedAdventure() ||
+        !_unlockManager->HasRequirements(adventure)) {
+        return false;
     }
-    _playerRegistry->SetHasUnlockedAdventure(true);
+
+    const UnlockableElementData* element = adventure.unlockableElementData;
+    if (!element) {
+        _playerRegistry->SetHasUnlockedAdventure(true);
+        return false;
+    }
+    UnlockList lines;
+    AddLine(lines, element->icon, element->description);
+    unlockPopUpController->Show(&std::as_const(lines));
+    // Like a chapter's, it is seen once it is closed.
+    _announcesAdventure = true;
+    return true;
 }
 
 void TutorialController::AddLine(UnlockList& lines, Sprite icon, const std::string& key) const {

@@ -1,5 +1,6 @@
 #include "framework/network_time/network_time_manager.h"
 #include "framework/save/save_manager.h"
+#include "progression/catalog/daily_quest_data.h"
 #include "progression/quests/daily_quest_registry.h"
 #include "progression/seasons/season_registry.h"
 #include "support/menu_test.h"
@@ -50,9 +51,10 @@ TEST_F(EventScreensTest, QuestsAreListedByStateAndPayTheirPointsOnce) {
 TEST_F(EventScreensTest, TheDaysTimerCountsHoursAndNeverDays) {
     StartAs(Player::Middling);
     Open("EventsNav");
-    // A day stamped by a device clock that runs ahead of the server's has more than a day left.
-    const TimeSpan ahead = TimeSpan::FromHours(2) + TimeSpan::FromMinutes(3) + TimeSpan::FromSeconds(30);
-    Quests().ResetDailyQuest(Service<NetworkTimeManager>().Now() + ahead);
+    // A day that the designers have made longer than a day.
+    Redesign(Catalog().dailyQuestConfigData).duration = 27;
+    const TimeSpan begun = TimeSpan::FromMinutes(56) + TimeSpan::FromSeconds(30);
+    Quests().ResetDailyQuest(Service<NetworkTimeManager>().Now() - begun);
     Wait(1);
     EXPECT_TRUE(Reads("Time left: 26:03:2")) << Dump();
 }

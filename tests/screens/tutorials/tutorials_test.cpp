@@ -194,6 +194,38 @@ TEST_P(EachTutorialTest, QuittingOnTheAnnouncementBringsItAndItsLessonBack) {
     EXPECT_EQ(Running(), GetParam().overlay);
 }
 
+// A lesson that was begun comes back after a quit for as long as its rule holds, and never after it has been paid.
+TEST_P(EachTutorialTest, QuittingInTheMiddleOfALessonBringsItBackUntilItIsPaid) {
+    for (int taps = 0; taps <= GetParam().tapsBeforeLast; ++taps) {
+        SCOPED_TRACE(taps);
+        Begin(GetParam(), taps);
+        Play("restart\nwait 2\nexpect-scene MainMenu");
+        const bool paid = taps > GetParam().tapsBeforePaying;
+        EXPECT_EQ(Running(), paid ? "" : GetParam().overlay);
+        EXPECT_FALSE(Sees("Unlocks"));
+        if (paid) continue;
+
+        Follow(GetParam().tapsBeforePaying + 1);
+        EXPECT_LT(Balance("soft"), 5000);
+    }
+}
+
+// Finished, also after a quit, or given up by the game, it is not saved as under way.
+TEST_F(TutorialTest, ALessonThatIsOverDoesNotComeBack) {
+    for (const bool quitsFirst : {false, true}) {
+        Begin(LevelUp);
+        if (quitsFirst) Play("restart\nwait 2\nexpect-scene MainMenu");
+        Follow(LevelUp.tapsBeforeLast + 1);
+        Play("expect-scene Campaign");
+        EXPECT_EQ(Wallet().PlayerProfile().TutorialInProgress(), "") << quitsFirst;
+    }
+
+    Begin(LevelUp, 1);
+    FindComponent<PagedMenu>()->ClickHeader(1);
+    Play("wait 0.5\nrestart\nwait 2\nexpect-scene MainMenu");
+    EXPECT_EQ(Running(), "");
+}
+
 TEST_F(TutorialTest, ALessonThatIsNotDueLeavesItsTurnToTheNext) {
     const struct {
         int chapter;
@@ -221,8 +253,9 @@ TEST_F(TutorialTest, TheAdventureIsAnnouncedOnceAndALessonAfterItFindsItsTab) {
     });
     Open("GearNav", "TalentsTab");
     Open("HeroNav", "LevelUp");
-    EXPECT_TRUE(Wallet().PlayerProfile().HasUnlockedAdventure());
+    EXPECT_TRUE(Reads("Endless adventure"));
     Tap("Unlocks//Continue");
+    EXPECT_TRUE(Wallet().PlayerProfile().HasUnlockedAdventure());
     Follow(4);
     EXPECT_EQ(Service<GearRegistry>().EquippedGearProfiles().at(0)->id, "shortbow_wpn_2");
     ExpectAFreeMenu();
@@ -230,6 +263,40 @@ TEST_F(TutorialTest, TheAdventureIsAnnouncedOnceAndALessonAfterItFindsItsTab) {
     Open("HeroNav", "LevelUp");
     EXPECT_EQ(Wallet().GetSelectedHeroLevel(), 6);
     EXPECT_FALSE(Sees("Unlocks"));
+}
+
+TEST_F(TutorialTest, QuittingOnTheAdventuresAnnouncementBringsItAndItsLessonBack) {
+    ComeBackFrom(2, [] {
+        Service<ChapterRegistry>().FlagUnlockableElementsAsShown(*Catalog().chapters[2]);
+        while (Wallet().GetSelectedHeroLevel() < 4)
+            Wallet().LevelUpHero();
+    });
+    Open("HeroNav", "LevelUp");
+    for (int restart = 0; restart < 2; ++restart) {
+        ASSERT_TRUE(Reads("Endless adventure")) << restart;
+        EXPECT_FALSE(Wallet().PlayerProfile().HasUnlockedAdventure());
+        Play("restart\nwait 2\nexpect-scene MainMenu");
+    }
+    Tap("Unlocks//Continue");
+    EXPECT_TRUE(Wallet().PlayerProfile().HasUnlockedAdventure());
+    EXPECT_EQ(Running(), Weapon.overlay);
+    Play("restart\nwait 2\nexpect-scene MainMenu");
+    EXPECT_FALSE(Sees("Unlocks"));
+}
+
+TEST_F(TutorialTest, TwoAnnouncementsDueAtTheStartComeOneAfterTheOtherAndThenTheLesson) {
+    ComeBackFrom(2, [] {
+        while (Wallet().GetSelectedHeroLevel() < 5)
+            Wallet().LevelUpHero();
+    });
+    EXPECT_FALSE(Reads("Endless adventure"));
+    Tap("Unlocks//Continue");
+    Wait(1);
+    EXPECT_TRUE(Reads("Endless adventure"));
+    EXPECT_EQ(FindObject("Unlocks")->FindDescendant("List")->ChildCount(), 1u);
+    EXPECT_EQ(Running(), "");
+    Tap("Unlocks//Continue");
+    EXPECT_EQ(Running(), Weapon.overlay);
 }
 
 }  // namespace
