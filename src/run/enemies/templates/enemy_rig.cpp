@@ -82,6 +82,7 @@ void AddPart(EnemyRig& rig, SceneObject& joint, const EnemyTemplate& look, const
     sprite.size = sprite.Size();
     sprite.rasterScale = look.growth;
     sprite.pivot = 0.5f + (Vec2(joint.LocalPosition()) - part.centre) / *sprite.size;
+    rig.reach = std::max(rig.reach, std::abs(part.centre.x) + sprite.size->x / 2);
 
     if (part.role == Role::Body) {
         rig.body = &sprite;
@@ -100,7 +101,8 @@ SceneObject& AddModel(EnemyRig& rig, const EnemyTemplate& look) {
     rig.visual = &AddNode(*rig.look, "Visual", {0, look.size / 2});
     SceneObject* foot = &AddNode(*rig.visual, enemy_node::Pose, {0, -look.size / 2});
     if (look.isJelly) foot = rig.jelly = &AddNode(*foot, "Jelly");
-    SceneObject& core = AddNode(*foot, enemy_node::Core, {0, look.size / 2});
+    rig.core = &AddNode(*foot, enemy_node::Core, {0, look.size / 2});
+    SceneObject& core = *rig.core;
 
     for (std::size_t i = 0; i < look.parts.size(); ++i) {
         const EnemyPart& part = look.parts[i];
@@ -108,6 +110,7 @@ SceneObject& AddModel(EnemyRig& rig, const EnemyTemplate& look) {
         if (isOfShield && !core.FindDescendant(enemy_node::Shield)) {
             SceneObject& shield = AddNode(core, enemy_node::Shield);
             AddSprite(shield, "enemies/bubble", SortingLayers::Agents, PaintOrder(look)).size = Vec2(look.size * 1.3f);
+            rig.reach = std::max(rig.reach, look.size * 1.3f / 2);
         }
         AddPart(rig, AddJoint(core, look, i, false), look, part);
         if (part.mirrored) AddPart(rig, AddJoint(core, look, i, true), look, part);

@@ -39,6 +39,7 @@ struct EnemyRig {
     SceneObject* look = nullptr;
     SceneObject* visual = nullptr;
     SceneObject* jelly = nullptr;
+    SceneObject* core = nullptr;
     Renderer* body = nullptr;
     // The other pictures that flash and glow with the body.
     std::vector<Renderer*> limbs;
@@ -47,6 +48,8 @@ struct EnemyRig {
     SceneObject* roller = nullptr;
     SceneObject* turret = nullptr;
     SceneObject* cracks = nullptr;
+    // How far the model's widest picture reaches to either side of its middle, at rest.
+    float reach = 0;
 
     SpriteRenderer* shadow = nullptr;
     SceneObject* lootHalo = nullptr;

@@ -11,6 +11,7 @@
 #include "run/enemies/presentation/enemy_feedback.h"
 #include "run/enemies/presentation/enemy_grow.h"
 #include "run/enemies/presentation/enemy_hp_bar.h"
+#include "run/enemies/presentation/enemy_in_view.h"
 #include "run/enemies/presentation/enemy_look_at_player.h"
 #include "run/enemies/presentation/enemy_shadow.h"
 #include "run/enemies/presentation/enemy_shield.h"
@@ -137,6 +138,17 @@ void WireEyesAndShadow(const WiredEnemy& enemy) {
     eyes.onStopLookAt.Subscribe(eyes, &EnemyLookAtPlayer::CloseEyes);
 }
 
+// Only the large ones reach far enough past their colliders to be cut by the screen's edge. A shooter's shots start
+// from its look, and a crusher's look marks the ground where it will drop, so theirs has to stay over their collider.
+void WireInView(const WiredEnemy& enemy) {
+    const bool isLarge = enemy.look.growth > 1 || enemy.look.isBoss;
+    if (!isLarge || enemy.look.muzzle || enemy.look.isCrusher) return;
+    auto& inView = enemy.root.Add<EnemyInView>();
+    inView.look = enemy.rig.look;
+    inView.core = enemy.rig.core;
+    inView.reach = enemy.rig.reach;
+}
+
 }  // namespace
 
 void WiredEnemy::PlayOn(Signal<>& hook, Symbol clip) const {
@@ -173,6 +185,7 @@ void WireEnemy(Agent& agent, const EnemyTemplate& look, const EnemyRig& rig, Ani
 
     enemy.feedback.agent = &agent;
     enemy.feedback.color = look.color;
+    enemy.feedback.model = rig.visual;
     enemy.feedback.lootHalo = rig.lootHalo;
     enemy.feedback.ice = rig.ice;
 
@@ -181,6 +194,7 @@ void WireEnemy(Agent& agent, const EnemyTemplate& look, const EnemyRig& rig, Ani
     WireShield(enemy);
     WireElements(enemy);
     WireEyesAndShadow(enemy);
+    WireInView(enemy);
     WireBehaviors(enemy);
 }
 
