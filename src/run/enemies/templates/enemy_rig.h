@@ -63,9 +63,9 @@ struct EnemyRig {
     SceneObject* reticle = nullptr;
 };
 
-EnemyRig BuildEnemyRig(SceneObject& root, const EnemyTemplate& look);
+EnemyRig BuildEnemyRig(SceneObject& root, const EnemyTemplate& kind);
 // Has the marks that come and go with play rasterised ahead: the ice of a frozen enemy, a crusher's warning, a reticle.
-void PrewarmRigMarks(const EnemyTemplate& look);
+void PrewarmRigMarks(const EnemyTemplate& kind);
 
 // Whether a part flashes and glows with the body.
 bool TakesBodyColor(const EnemyPart& part);
