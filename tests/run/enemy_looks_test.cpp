@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
 #include "platform/effects/line_renderer.h"
+#include "platform/effects/particle_emitter.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/graphics.h"
 #include "platform/graphics/material.h"
 #include "platform/text/text_field.h"
 #include "progression/catalog/game_data.h"
@@ -46,6 +48,38 @@ protected:
     static Color GlowOf(const Agent& agent) {
         const PropertyBlock& block = agent.Object().Get<RandomBallColor>().enemyBody->GetPropertyBlock();
         return StandardShading({block, {}, {}}).rim;
+    }
+
+    // The pixels that the ink of all that is drawn of an enemy spans, from the screen's left edge and beyond.
+    static std::pair<float, float> DrawnAcross(const Agent& agent) {
+        const Camera& camera = *Camera::Main();
+        const Vec2 screen = App().screen.size;
+        // Three screens wide, so that nothing is cut at the edges.
+        const Vec2 wide(screen.x * 3, screen.y);
+        DrawList list;
+        list.Reset(wide);
+        const DrawContext context{
+            list, App().graphics->atlas,
+            CameraView(camera.Object().Position(), camera.Object().Rotation(), camera.fieldOfView, wide)};
+        for (Renderer* renderer : agent.Object().FindDescendant("Look")->FindAllInChildren<Renderer>()) {
+            if (renderer->IsActiveAndEnabled()) renderer->Draw(context);
+        }
+        std::pair across(wide.x, 0.0f);
+        for (const DrawList::PackedVertex& vertex : list.Vertices()) {
+            across.first = std::min(across.first, vertex.position.x - screen.x);
+            across.second = std::max(across.second, vertex.position.x - screen.x);
+        }
+        return across;
+    }
+
+    // The newest particle of the scene's emitter of this picture.
+    static const Particle& Newest(Sprite picture) {
+        for (const ParticleEmitter* emitter : FindComponents<ParticleEmitter>()) {
+            if (emitter->settings.sprite == picture && !emitter->Particles().empty()) {
+                return emitter->Particles().back();
+            }
+        }
+        throw std::runtime_error("no particle of " + picture.Path());
     }
 
     static std::vector<std::string> DamageNumbers() {
@@ -128,6 +162,76 @@ TEST_F(EnemyLooksTest, AHurtPuffcapSwellsWhileItsColliderKeepsItsSize) {
     EXPECT_NEAR(body.WorldScale().y / height, look.growth, 0.05f);
     EXPECT_EQ(puffcap.collider->WorldSize(), colliderSize);
     EXPECT_NEAR(body.LocalToWorld(footOnBody).y, foot.y, 0.5f) << "it swells from where it meets the ground";
+}
+
+TEST_F(EnemyLooksTest, ALargeEnemyAtAWallIsSeenWholeWhileItsColliderStaysThere) {
+    struct Case {
+        const char* enemy;
+        // Of its hit points, so that a grower swells to the full.
+        float lost;
+        bool atLeft;
+    };
+    const Case cases[] = {
+        {"puffcap", 0.9f, true},
+        {"puffcap", 0.9f, false},
+        {"boss_meadow", 0, true},
+        {"boss_meadow", 0, false},
+    };
+    for (const char* size : {"720x1280", "720x1680"}) {
+        Play(std::string("size ") + size);
+        for (const Case& test : cases) {
+            SCOPED_TRACE(fmt::format("{} at the {} wall of {}", test.enemy, test.atLeft ? "left" : "right", size));
+            Agent& agent = Pin(test.enemy, 1000, {180, 200});
+            const Vec2 collider = agent.collider->WorldSize();
+            const Vec3 place(test.atLeft ? collider.x / 2 : Arena::Width - collider.x / 2, 200, 0);
+            agent.Object().SetPosition(place);
+            agent.DecrementHp(RoundToInt(1000 * test.lost), false);
+            Wait(1);
+
+            const auto [left, right] = DrawnAcross(agent);
+            EXPECT_GE(left, -0.5f);
+            EXPECT_LE(right, App().screen.size.x + 0.5f);
+            EXPECT_EQ(agent.Object().Position(), place);
+            EXPECT_EQ(agent.collider->WorldSize(), collider);
+            // What a bullet hits is still on it, but for the clear margins of its pictures.
+            constexpr float Margins = 8;
+            const Camera& camera = *Camera::Main();
+            EXPECT_LE(left, camera.WorldToScreen(place - Vec3(collider.x / 2, 0, 0)).x + Margins);
+            EXPECT_GE(right, camera.WorldToScreen(place + Vec3(collider.x / 2, 0, 0)).x - Margins);
+            Agents().ResetAll();
+            Step(2);
+        }
+    }
+}
+
+TEST_F(EnemyLooksTest, ASwollenEnemysSparksAndBurstComeFromItsLook) {
+    Agent& puffcap = Pin("puffcap", 1000, {20, 200});
+    Step(2);
+    const float spawnRing = Newest("fx/ring").size;
+    puffcap.DecrementHp(950, false);
+    Wait(1);
+    const SceneObject& body = puffcap.Object().Get<RandomBallColor>().enemyBody->Object();
+    const auto middle = [&] {
+        const auto [left, right] = DrawnAcross(puffcap);
+        return Camera::Main()->ScreenToWorld(Vec2((left + right) / 2, 0)).x;
+    };
+    const float leant = middle();
+    ASSERT_GT(leant, puffcap.Object().Position().x + 10) << "it leans in from the wall";
+
+    Steer(20);
+    ASSERT_TRUE(Within(5, [&] { return puffcap.hp < 50; }));
+    Release();
+    const Particle& spark = Newest("fx/streak");
+    EXPECT_NEAR(spark.position.x, leant, 10);
+    EXPECT_LT(spark.position.y, body.Position().y) << "under its swollen body";
+
+    Wait(1);
+    const float before = middle();
+    puffcap.DecrementHp(100, false);
+    const Particle& ring = Newest("fx/ring");
+    EXPECT_NEAR(ring.position.x, before, 2);
+    EXPECT_NEAR(ring.position.y, body.Position().y, 10);
+    EXPECT_GT(ring.size, spawnRing * 1.4f) << "as large as it has grown";
 }
 
 TEST_F(EnemyLooksTest, HitsOnOneEnemyInAFrameShowAsOneNumber) {

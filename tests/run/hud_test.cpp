@@ -137,8 +137,9 @@ TEST_F(HudTest, APraiseTextsKeyComesFromAChainOfDraws) {
 }
 
 TEST_F(HudTest, WhatFliesUpReachesTheTopBarAndTheFloorStaysWithinReachOnEveryScreenShape) {
-    // With the ultimate's button.
+    // With the ultimate's button, and the loot counter that shows from the first find on.
     StartFight({.heroLevel = 3});
+    FindObject("RunLoot")->SetActive(true);
     const auto piece = [this](const char* name) -> const SceneObject& {
         if (const SceneObject* found = FindActive(name)) return *found;
         throw std::runtime_error(std::string(name) + " is not on screen");
@@ -175,7 +176,8 @@ TEST_F(HudTest, WhatFliesUpReachesTheTopBarAndTheFloorStaysWithinReachOnEveryScr
         const float ceiling = camera.WorldToScreen({Arena::Width / 2, Arena::Height, 0}).y;
         const float floor = camera.WorldToScreen({Arena::Width / 2, 0, 0}).y;
 
-        const float barEdge = lowestEdge({"PauseButton//Pause", "StageBanner//Banner", "CoinCounter//RunCoins"});
+        const float barEdge =
+            lowestEdge({"PauseButton//Pause", "StageBanner//Banner", "CoinCounter//RunCoins", "CoinCounter//RunLoot"});
         EXPECT_GE(ceiling, barEdge - 0.01f);
         // The floor rises above its usual place only as far as it must, and only then is none of the arena lost
         // beyond the top.

@@ -31,19 +31,19 @@ Sprite ShaderInputs::GetSprite(Symbol name, Sprite fallback) const {
     return block.GetSprite(name, material.GetSprite(name, globals.GetSprite(name, fallback)));
 }
 
-Look StandardShading(const ShaderInputs& inputs) {
-    Look look;
-    look.tint = CornerColors::Vertical(inputs.GetColor(shader::BottomColor), inputs.GetColor(shader::TopColor)) *
-                (inputs.GetColor(shader::MainColor) * inputs.GetColor(shader::Tint));
+Shade StandardShading(const ShaderInputs& inputs) {
+    Shade shade;
+    shade.tint = CornerColors::Vertical(inputs.GetColor(shader::BottomColor), inputs.GetColor(shader::TopColor)) *
+                 (inputs.GetColor(shader::MainColor) * inputs.GetColor(shader::Tint));
 
     const Color glow = inputs.GetColor(shader::FresnelColor);
-    look.rim = glow.WithAlpha(glow.a * Clamp01(inputs.GetFloat(shader::FresnelScale) / FullRimScale));
+    shade.rim = glow.WithAlpha(glow.a * Clamp01(inputs.GetFloat(shader::FresnelScale) / FullRimScale));
     const float spill = 1 / (1 + std::max(0.0f, inputs.GetFloat(shader::FresnelPower, DefaultRimPower)));
     const Color flash = White.WithAlpha(Clamp01(inputs.GetFloat(shader::HitFlash)));
-    look.overlay = Over(flash, glow.WithAlpha(look.rim.a * spill));
+    shade.overlay = Over(flash, glow.WithAlpha(shade.rim.a * spill));
 
-    look.stretch = Vec2(1) + SquishStretch * inputs.GetFloat(shader::SquishValue);
-    return look;
+    shade.stretch = Vec2(1) + SquishStretch * inputs.GetFloat(shader::SquishValue);
+    return shade;
 }
 
 PropertyBlock& ShaderGlobals() {

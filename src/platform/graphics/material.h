@@ -8,7 +8,7 @@
 namespace quenvald {
 
 // All that a material can do to a picture.
-struct Look {
+struct Shade {
     // Multiplies the picture's colours; unequal corners make a gradient.
     CornerColors tint;
     // Covers the picture's shape as far as its opacity says: a flash, or fog.
@@ -53,13 +53,13 @@ inline const Symbol BottomColor("_BottomColor");
 
 }  // namespace shader
 
-Look StandardShading(const ShaderInputs& inputs);
+Shade StandardShading(const ShaderInputs& inputs);
 
 // Named parameters, and the function that turns them into a look each time a renderer is drawn. Renderers share one
 // through a std::shared_ptr; copying it makes a private one.
 class Material final : public PropertyBlock {
 public:
-    std::function<Look(const ShaderInputs&)> shading = StandardShading;
+    std::function<Shade(const ShaderInputs&)> shading = StandardShading;
 };
 
 // The parameters that every material of the running application sees.

@@ -20,9 +20,9 @@ Material& Renderer::MaterialInstance() {
     return *_material;
 }
 
-Look Renderer::CurrentLook() const {
+Shade Renderer::CurrentShade() const {
     if (_material) return _material->shading({_block, *_material, ShaderGlobals()});
-    return _block.IsEmpty() ? Look{} : StandardShading({_block, PropertyBlock(), ShaderGlobals()});
+    return _block.IsEmpty() ? Shade{} : StandardShading({_block, PropertyBlock(), ShaderGlobals()});
 }
 
 void Renderer::Enabled() {

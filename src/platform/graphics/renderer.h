@@ -11,7 +11,7 @@ namespace quenvald {
 class Atlas;
 class DrawList;
 class Material;
-struct Look;
+struct Shade;
 
 // What a renderer draws with.
 struct DrawContext {
@@ -38,7 +38,7 @@ public:
     const PropertyBlock& GetPropertyBlock() const { return _block; }
 
     // What the material makes of the parameters now.
-    Look CurrentLook() const;
+    Shade CurrentShade() const;
 
     // Must leave the scene as it is.
     virtual void Draw(const DrawContext& context) = 0;

@@ -25,28 +25,28 @@ void SpriteRenderer::Draw(const DrawContext& context) {
     const float z = Object().Position().z;
     if (color.a <= 0 || !context.view.IsInFront(z)) return;
 
-    const Look look = CurrentLook();
-    const Sprite picture = look.sprite ? look.sprite : sprite;
-    const CornerColors tint = look.tint * color;
+    const Shade shade = CurrentShade();
+    const Sprite picture = shade.sprite ? shade.sprite : sprite;
+    const CornerColors tint = shade.tint * color;
     if ((!picture && !isSolid) || !Shows(tint)) return;
 
     const Affine toScreen = context.view.PlaneToScreen(z) * ToWorld();
     const Rect atRest = LocalRect(picture);
-    const Rect rect = Stretched(atRest, look.stretch);
+    const Rect rect = Stretched(atRest, shade.stretch);
     if (!context.list.IsVisible(toScreen.MapBounds(rect))) return;
 
     const Vec2 density = rasterScale ? Vec2(*rasterScale * context.view.PixelsPerUnit(z))
                                      : Vec2(glm::length(toScreen.xAxis), glm::length(toScreen.yAxis));
     const Vec2 pixels = atRest.Size() * density;
-    const Blend mode = look.blend == Blend::Alpha ? blend : look.blend;
+    const Blend mode = shade.blend == Blend::Alpha ? blend : shade.blend;
     const auto paint = [&](PictureVariant variant, const CornerColors& colors) {
         if (!Shows(colors)) return;
         context.list.AddQuad(context.atlas.Get(picture, pixels, variant), rect, toScreen, colors, mode);
     };
     const Color fade = White.WithAlpha(tint.At(Vec2(0.5f)).a);
     paint(PictureVariant::Plain, tint);
-    paint(PictureVariant::Silhouette, look.overlay * fade);
-    paint(PictureVariant::Rim, look.rim * fade);
+    paint(PictureVariant::Silhouette, shade.overlay * fade);
+    paint(PictureVariant::Rim, shade.rim * fade);
 }
 
 Vec2 SpriteRenderer::SizeOf(Sprite picture) const {

@@ -11,7 +11,7 @@ void WorldLabel::Draw(const DrawContext& context) {
     if (!context.view.IsInFront(z)) return;
 
     const Affine toPixels = context.view.PlaneToScreen(z) * Object().ToWorld() * Affine{.origin = BoxSize() / -2.0f};
-    const Color tinted = color * CurrentLook().tint.At(Vec2(0.5f));
+    const Color tinted = color * CurrentShade().tint.At(Vec2(0.5f));
     PaintText(context.list, Arranged(), style, toPixels, tinted, {PixelsPerUnitOf(toPixels), GlyphSizes::Stepped});
 }
 

@@ -83,9 +83,9 @@ void DopplegangerTemplate::Read(RecordReader& in) {
 void DopplegangerTemplate::Build(SceneObject& root) const {
     HeroModel& model = AddHeroModel(root, BehindTheHero);
     model.material->shading = [tint = color](const ShaderInputs& inputs) {
-        Look look = StandardShading(inputs);
-        look.overlay = tint;
-        return look;
+        Shade shade = StandardShading(inputs);
+        shade.overlay = tint;
+        return shade;
     };
     auto& effect = root.Add<DopplegangerAbilityEffect>();
     effect.model = &model;

@@ -48,17 +48,17 @@ void BackdropLayer::Draw(const DrawContext& context) {
     }
     context.list.PushClip(shown);
 
-    const Look look = CurrentLook();
-    if (_fade < 1) Paint(context, _fadingSprite, look, 1 - _fade);
-    Paint(context, sprite, look, _fade);
+    const Shade shade = CurrentShade();
+    if (_fade < 1) Paint(context, _fadingSprite, shade, 1 - _fade);
+    Paint(context, sprite, shade, _fade);
     for (const Coat coat : coats) {
-        const Look coatLook = coat({GetPropertyBlock(), *SharedMaterial(), ShaderGlobals()});
-        if (coatLook.sprite) Paint(context, coatLook.sprite, coatLook, 1);
+        const Shade coatShade = coat({GetPropertyBlock(), *SharedMaterial(), ShaderGlobals()});
+        if (coatShade.sprite) Paint(context, coatShade.sprite, coatShade, 1);
     }
     context.list.PopClip();
 }
 
-void BackdropLayer::Paint(const DrawContext& context, Sprite picture, const Look& look, float opacity) const {
+void BackdropLayer::Paint(const DrawContext& context, Sprite picture, const Shade& shade, float opacity) const {
     const Vec2 naturalSize = Pictures().Info(picture).size;
     const Vec2 size = naturalSize / CanvasUnitsPerWorldUnit;
     const Affine toScreen = context.view.PlaneToScreen(Object().Position().z) * Object().ToWorld();
@@ -79,11 +79,11 @@ void BackdropLayer::Paint(const DrawContext& context, Sprite picture, const Look
         const Rect bounds = tileToScreen.MapBounds(rect);
         if (!context.list.IsVisible(bounds)) continue;
 
-        context.list.AddQuad(context.atlas.Get(picture, pixels), rect, tileToScreen, TintOf(bounds, look.tint) * fade,
-                             look.blend);
+        context.list.AddQuad(context.atlas.Get(picture, pixels), rect, tileToScreen, TintOf(bounds, shade.tint) * fade,
+                             shade.blend);
         if (showsRim) {
             context.list.AddQuad(context.atlas.Get(picture, pixels, PictureVariant::Rim), rect, tileToScreen,
-                                 look.rim * fade);
+                                 shade.rim * fade);
         }
     }
 }

@@ -13,7 +13,7 @@ class BackdropLayer final : public Renderer {
 public:
     // Sideways every other copy is mirrored, so any picture joins up. Upwards it has to be drawn to join.
     enum class Repeat { Sideways, Upwards };
-    using Coat = Look (*)(const ShaderInputs&);
+    using Coat = Shade (*)(const ShaderInputs&);
 
     Sprite sprite;
     Repeat repeat = Repeat::Sideways;
@@ -31,7 +31,7 @@ public:
     void Draw(const DrawContext& context) override;
 
 private:
-    void Paint(const DrawContext& context, Sprite picture, const Look& look, float opacity) const;
+    void Paint(const DrawContext& context, Sprite picture, const Shade& shade, float opacity) const;
 
     Sprite _fadingSprite;
     float _fade = 1;

@@ -44,7 +44,7 @@ constexpr std::array CloudPlaces{
 
 using MaterialPointer = std::shared_ptr<Material>;
 
-MaterialPointer MaterialOf(Look (*shading)(const ShaderInputs&)) {
+MaterialPointer MaterialOf(Shade (*shading)(const ShaderInputs&)) {
     auto material = std::make_shared<Material>();
     material->shading = shading;
     return material;

@@ -12,28 +12,28 @@ Color Opaque(Color color) {
 
 }  // namespace
 
-Look SceneryShading(const ShaderInputs& inputs) {
+Shade SceneryShading(const ShaderInputs& inputs) {
     const Color light = Opaque(inputs.GetColor(shader::AmbientColor) + inputs.GetColor(shader::LightColor, Black));
     const Color shadow = light * inputs.GetColor(shader::ShadowColor);
-    const float shade = inputs.GetFloat(shader::ShadowIntensity);
-    const Color left = Lerp(light, shadow, shade * (1 - inputs.GetFloat(shader::ShadowContrast)));
-    const Color right = Lerp(light, shadow, shade);
+    const float darkness = inputs.GetFloat(shader::ShadowIntensity);
+    const Color left = Lerp(light, shadow, darkness * (1 - inputs.GetFloat(shader::ShadowContrast)));
+    const Color right = Lerp(light, shadow, darkness);
 
     const Color fog = inputs.GetColor(shader::FogColor, Transparent);
     const auto low = [&](Color side) { return Opaque(Lerp(side, fog, fog.a) * inputs.GetColor(shader::ScreenBottom)); };
     const auto high = [&](Color side) { return Opaque(side * inputs.GetColor(shader::ScreenTop)); };
 
-    Look look;
-    look.tint.corners = {low(left), low(right), high(right), high(left)};
-    look.rim = inputs.GetColor(shader::RimColor, Transparent);
-    return look;
+    Shade shade;
+    shade.tint.corners = {low(left), low(right), high(right), high(left)};
+    shade.rim = inputs.GetColor(shader::RimColor, Transparent);
+    return shade;
 }
 
-Look WindowShading(const ShaderInputs& inputs) {
+Shade WindowShading(const ShaderInputs& inputs) {
     return {.tint = inputs.GetColor(shader::WindowsColor, Transparent), .sprite = inputs.GetSprite(shader::Diffuse)};
 }
 
-Look GleamShading(const ShaderInputs& inputs) {
+Shade GleamShading(const ShaderInputs& inputs) {
     const Color color = inputs.GetColor(shader::SpecularColor);
     const float high = inputs.GetFloat(shader::SpecIntensity);
     const float low = inputs.GetFloat(shader::SecondarySpecIntensity);
@@ -41,13 +41,13 @@ Look GleamShading(const ShaderInputs& inputs) {
         return color.WithAlpha(intensity / (1 + std::max(0.0f, inputs.GetFloat(power))));
     };
 
-    Look look{.blend = Blend::Additive, .sprite = inputs.GetSprite(shader::Normal)};
-    look.tint.corners = {color.WithAlpha(low), farSide(low, shader::SecondarySpecPower),
-                         farSide(high, shader::SpecPower), color.WithAlpha(high)};
-    return look;
+    Shade shade{.blend = Blend::Additive, .sprite = inputs.GetSprite(shader::Normal)};
+    shade.tint.corners = {color.WithAlpha(low), farSide(low, shader::SecondarySpecPower),
+                          farSide(high, shader::SpecPower), color.WithAlpha(high)};
+    return shade;
 }
 
-Look CloudShading(const ShaderInputs& inputs) {
+Shade CloudShading(const ShaderInputs& inputs) {
     // Covering less with a brighter colour leaves the same light on more of the sky, which is what adding does.
     const float cover = std::max(LeastCover, 1 - inputs.GetFloat(shader::BlendAddRatio));
     const auto blended = [&](Symbol name) {

@@ -51,10 +51,10 @@ inline const Symbol PlayerPos("_PlayerPos");
 
 }  // namespace shader
 
-Look SceneryShading(const ShaderInputs& inputs);
-Look WindowShading(const ShaderInputs& inputs);
-Look GleamShading(const ShaderInputs& inputs);
-Look CloudShading(const ShaderInputs& inputs);
+Shade SceneryShading(const ShaderInputs& inputs);
+Shade WindowShading(const ShaderInputs& inputs);
+Shade GleamShading(const ShaderInputs& inputs);
+Shade CloudShading(const ShaderInputs& inputs);
 
 // `height` runs from 0 at the horizon to 1 at the top of the screen.
 Color SkyColorAt(const PropertyBlock& sky, float height);

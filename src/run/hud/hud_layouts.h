@@ -8,9 +8,10 @@ namespace quenvald {
 
 // How far the stage's goal swells when the last enemy is in.
 inline constexpr float StageGoalPunch = 1.35f;
-// How far below the safe area's top the bar along the top reaches, in canvas units: to the lower edge of the stage
-// banner's number badges.
-inline constexpr float TopBarDepth = 124;
+// How far below the safe area's top the bar along the top reaches, in canvas units: to the lower edge of the loot
+// counter, which hangs below the coins and deeper than the stage banner. The arena's ceiling is framed no lower, so
+// nothing in the fight passes behind it.
+inline constexpr float TopBarDepth = 166;
 
 class CurrencyTypeData;
 class Hero;

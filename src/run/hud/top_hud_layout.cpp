@@ -25,8 +25,12 @@ constexpr float BadgeSize = 56;
 constexpr float BadgeOverhang = 2;
 constexpr float CoinsWidth = 176;
 constexpr float LootWidth = 128;
+// Below the coin counter: how deep its middle lies.
+constexpr float LootDepth = 134;
 constexpr float FlyerSize = 88;
-static_assert(Margin + BannerSize.y + BadgeOverhang == TopBarDepth);
+// The bar reaches as deep as its lowest piece: the loot counter's icon, which stands out of its capsule.
+static_assert(Margin + BannerSize.y + BadgeOverhang <= TopBarDepth);
+static_assert(LootDepth + kit::IconSize::Medium / 2 == TopBarDepth);
 
 Label& AddNumberBadge(SceneObject& meter, std::string name, Vec2 end, Sprite picture) {
     RectTransform& badge = AddElement(meter, std::move(name)).PlaceCentre(end, {0, 0}, Vec2(BadgeSize));
@@ -97,7 +101,7 @@ SoftCurrencyController& BuildCoinCounter(SceneObject& hud, const CurrencyTypeDat
 void AddLootCounter(SoftCurrencyController& coinCounter, RewardController& rewards, const HeroStats& heroStats) {
     SceneObject& area = AddSafeArea(coinCounter.Object());
     const kit::Pill pill = kit::AddPill(area, "RunLoot", "chests/common", LootWidth);
-    pill.root.PlaceCentre(Anchor::TopRight, {-12 - LootWidth / 2, -134}, pill.root.Size()).Add<kit::PopIn>();
+    pill.root.PlaceCentre(Anchor::TopRight, {-12 - LootWidth / 2, -LootDepth}, pill.root.Size()).Add<kit::PopIn>();
     // It comes up with the first find, in the middle of a fight.
     App().graphics->atlas.Prewarm(pill.icon.sprite, pill.icon.Transform().Size());
 

@@ -170,12 +170,12 @@ TEST_F(RenderingTest, PicturesSurviveANewScreenSizeAndARelaunch) {
 
 TEST_F(RenderingTest, ABlockOutranksItsMaterialAndAnInstanceLeavesTheSharedOneAlone) {
     const auto shared = std::make_shared<Material>();
-    shared->shading = [](const ShaderInputs& inputs) { return Look{.tint = inputs.GetColor("_LightColor")}; };
+    shared->shading = [](const ShaderInputs& inputs) { return Shade{.tint = inputs.GetColor("_LightColor")}; };
     auto& first = Place(block, {0, 0, 0});
     auto& second = Place(block, {0, 0, 0});
     first.SetSharedMaterial(shared);
     second.SetSharedMaterial(shared);
-    const auto tintOf = [](const Renderer& renderer) { return renderer.CurrentLook().tint.corners[0]; };
+    const auto tintOf = [](const Renderer& renderer) { return renderer.CurrentShade().tint.corners[0]; };
 
     ShaderGlobals().SetColor("_LightColor", Red);
     first.MaterialInstance().SetColor("_LightColor", Green);

@@ -160,12 +160,13 @@ void EnemyFeedback::Update() {
     if (carriesLoot) Effects().Sparkle(AnywhereOnBody(), 1, Spark);
 }
 
+// The model's scale is negative while it faces left.
 float EnemyFeedback::Size() const {
-    return agent->collider->WorldSize().x;
+    return agent->collider->WorldSize().x * std::abs(model->WorldScale().x);
 }
 
 Vec2 EnemyFeedback::Centre() const {
-    return Object().Position();
+    return model->Position();
 }
 
 Vec2 EnemyFeedback::Foot() const {

@@ -9,10 +9,13 @@ namespace quenvald {
 class Agent;
 class EnemyEffects;
 
-// The particles and the sound for each thing that an enemy does or suffers, scaled to its size and in its colour.
+// The particles and the sound for each thing that an enemy does or suffers, scaled to its size and in its colour. They
+// come from its look, which may have swollen beyond its collider and leant in from a wall.
 class EnemyFeedback final : public Component {
 public:
     Agent* agent = nullptr;
+    // The middle of its model, which swells and leans with its look.
+    const SceneObject* model = nullptr;
     Color color;
     // Shown while it carries loot, and while it is frozen.
     SceneObject* lootHalo = nullptr;

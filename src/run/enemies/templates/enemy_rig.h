@@ -39,6 +39,7 @@ struct EnemyRig {
     SceneObject* look = nullptr;
     SceneObject* visual = nullptr;
     SceneObject* jelly = nullptr;
+    SceneObject* core = nullptr;
     Renderer* body = nullptr;
     // The other pictures that flash and glow with the body.
     std::vector<Renderer*> limbs;
@@ -47,6 +48,8 @@ struct EnemyRig {
     SceneObject* roller = nullptr;
     SceneObject* turret = nullptr;
     SceneObject* cracks = nullptr;
+    // How far the model's widest picture reaches to either side of its middle, at rest.
+    float reach = 0;
 
     SpriteRenderer* shadow = nullptr;
     SceneObject* lootHalo = nullptr;
@@ -60,9 +63,9 @@ struct EnemyRig {
     SceneObject* reticle = nullptr;
 };
 
-EnemyRig BuildEnemyRig(SceneObject& root, const EnemyTemplate& look);
+EnemyRig BuildEnemyRig(SceneObject& root, const EnemyTemplate& kind);
 // Has the marks that come and go with play rasterised ahead: the ice of a frozen enemy, a crusher's warning, a reticle.
-void PrewarmRigMarks(const EnemyTemplate& look);
+void PrewarmRigMarks(const EnemyTemplate& kind);
 
 // Whether a part flashes and glows with the body.
 bool TakesBodyColor(const EnemyPart& part);

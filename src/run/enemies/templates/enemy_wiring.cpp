@@ -11,6 +11,7 @@
 #include "run/enemies/presentation/enemy_feedback.h"
 #include "run/enemies/presentation/enemy_grow.h"
 #include "run/enemies/presentation/enemy_hp_bar.h"
+#include "run/enemies/presentation/enemy_in_view.h"
 #include "run/enemies/presentation/enemy_look_at_player.h"
 #include "run/enemies/presentation/enemy_shadow.h"
 #include "run/enemies/presentation/enemy_shield.h"
@@ -36,8 +37,8 @@ void WireLifeAndDeath(const WiredEnemy& enemy) {
     agent.OnHeroAttacked.Subscribe(enemy.relay, &Relay::OnHitHero);
 
     agent.onDeath.Subscribe(enemy.relay, &Relay::OnDeath);
-    agent.onDeath.Subscribe(enemy.feedback, enemy.look.isBoss ? &EnemyFeedback::OnBossDeath : &EnemyFeedback::OnDeath);
-    if (!enemy.look.isBoss) return;
+    agent.onDeath.Subscribe(enemy.feedback, enemy.kind.isBoss ? &EnemyFeedback::OnBossDeath : &EnemyFeedback::OnDeath);
+    if (!enemy.kind.isBoss) return;
     enemy.animator.onEvent.Subscribe(enemy.feedback, &EnemyFeedback::OnBossBlast);
     enemy.animator.onEvent.Subscribe(enemy.colors, &RandomBallColor::OnHitShoot);
     agent.OnDestroyed.Subscribe(enemy.feedback, &EnemyFeedback::OnBossGone);
@@ -59,10 +60,10 @@ void WireHits(const WiredEnemy& enemy) {
     agent.onDamaged.Subscribe(bar, &EnemyHpBar::TakeDamage);
     agent.onDeath.Subscribe(bar, &EnemyHpBar::HideBar);
 
-    if (enemy.look.growth <= 1) return;
+    if (enemy.kind.growth <= 1) return;
     auto& grow = enemy.rig.look->Add<EnemyGrow>();
     grow.agent = &agent;
-    grow.maxSize = enemy.look.growth;
+    grow.maxSize = enemy.kind.growth;
     grow.scaleCurve = Curve::Linear({{0, 0}, {0.8f, 1}});
     agent.onDamaged.Subscribe(grow, &EnemyGrow::GrowSize);
     agent.onHitSHoot.Subscribe(enemy.feedback, &EnemyFeedback::OnGrow);
@@ -73,7 +74,7 @@ void WireShield(const WiredEnemy& enemy) {
     Agent& agent = enemy.agent;
     auto& shield = enemy.root.Add<EnemyShield>();
     shield.agent = &agent;
-    shield.strength = enemy.look.shieldStrength;
+    shield.strength = enemy.kind.shieldStrength;
     shield.cracks = enemy.rig.cracks;
     agent.onGunShieldAdded.Subscribe(shield, &EnemyShield::Restore);
     agent.onGunShieldAdded.Subscribe(enemy.relay, &Relay::OnGunShieldAdded);
@@ -126,7 +127,7 @@ void WireEyesAndShadow(const WiredEnemy& enemy) {
     auto& eyes = enemy.rig.gaze->Add<EnemyLookAtPlayer>();
     eyes.enemyAnimController = &enemy.relay;
     eyes.eyesLidObjects = enemy.rig.lids;
-    eyes.rotationRight = eyes.flippedRotationLeft = Degrees(enemy.look.gaze / GazeReach);
+    eyes.rotationRight = eyes.flippedRotationLeft = Degrees(enemy.kind.gaze / GazeReach);
     eyes.rotationLeft = eyes.flippedRotationRight = -eyes.rotationRight;
     eyes.minHeroX = Arena::Width * 0.15f;
     eyes.maxHeroX = Arena::Width * 0.85f;
@@ -135,6 +136,17 @@ void WireEyesAndShadow(const WiredEnemy& enemy) {
     enemy.agent.onCriticalHit.Subscribe(eyes, &EnemyLookAtPlayer::Wince);
     enemy.agent.onDeath.Subscribe(eyes, &EnemyLookAtPlayer::StopLookAt);
     eyes.onStopLookAt.Subscribe(eyes, &EnemyLookAtPlayer::CloseEyes);
+}
+
+// Only the large ones reach far enough past their colliders to be cut by the screen's edge. A shooter's shots start
+// from its kind, and a crusher's kind marks the ground where it will drop, so theirs has to stay over their collider.
+void WireInView(const WiredEnemy& enemy) {
+    const bool isLarge = enemy.kind.growth > 1 || enemy.kind.isBoss;
+    if (!isLarge || enemy.kind.muzzle || enemy.kind.isCrusher) return;
+    auto& inView = enemy.root.Add<EnemyInView>();
+    inView.look = enemy.rig.look;
+    inView.core = enemy.rig.core;
+    inView.reach = enemy.rig.reach;
 }
 
 }  // namespace
@@ -147,11 +159,11 @@ void WiredEnemy::SoundOn(Signal<>& hook, AudioClip sound, float volume) const {
     hook.Subscribe(agent, [sound, volume] { PlaySound(sound, volume); });
 }
 
-void WireEnemy(Agent& agent, const EnemyTemplate& look, const EnemyRig& rig, Animations clips) {
+void WireEnemy(Agent& agent, const EnemyTemplate& kind, const EnemyRig& rig, Animations clips) {
     SceneObject& root = agent.Object();
     const WiredEnemy enemy{root,
                            agent,
-                           look,
+                           kind,
                            rig,
                            root.Add<Animator>(std::move(clips)),
                            root.Add<Relay>(),
@@ -172,7 +184,8 @@ void WireEnemy(Agent& agent, const EnemyTemplate& look, const EnemyRig& rig, Ani
     enemy.colors.lightningFresnelPower = 1;
 
     enemy.feedback.agent = &agent;
-    enemy.feedback.color = look.color;
+    enemy.feedback.color = kind.color;
+    enemy.feedback.model = rig.visual;
     enemy.feedback.lootHalo = rig.lootHalo;
     enemy.feedback.ice = rig.ice;
 
@@ -181,6 +194,7 @@ void WireEnemy(Agent& agent, const EnemyTemplate& look, const EnemyRig& rig, Ani
     WireShield(enemy);
     WireElements(enemy);
     WireEyesAndShadow(enemy);
+    WireInView(enemy);
     WireBehaviors(enemy);
 }
 
