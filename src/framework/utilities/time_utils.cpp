@@ -49,7 +49,7 @@ std::string GetTimeString(TimeSpan span) {
 
 std::string GetClockString(TimeSpan span) {
     const TimeSpan left = std::max(span, TimeSpan{});
-    // A day begun by a device clock that runs ahead of the server's has more than 24 hours to go, and shows them all.
+    // A day that the catalog makes longer than 24 hours shows all its hours, never days.
     const std::int64_t hours = static_cast<std::int64_t>(left.Days()) * 24 + left.Hours();
     if (hours > 0) return fmt::format("{}:{:02}:{:02}", hours, left.Minutes(), left.Seconds());
     return fmt::format("{:02}:{:02}", left.Minutes(), left.Seconds());
