@@ -224,8 +224,9 @@ void MeetAgain(Tester& tester, const Ledger& before) {
         const UnlockPopUpController* popUp = PopUpThatIsUp();
         if (popUp && LinesOf(*popUp) == before.popUp) popUpMet = true;
         idle = popUp || lesson ? 0 : idle + 1;
-        // A lesson comes when the pop-up before it closes.
-        if (popUp && !lessonMet && tester.CanTap("Unlocks//Continue")) tester.Tap("Unlocks//Continue");
+        // Another pop-up may come first, and a lesson comes when the pop-up before it closes.
+        const bool owesMore = !popUpMet || !lessonMet;
+        if (popUp && owesMore && tester.CanTap("Unlocks//Continue")) tester.Tap("Unlocks//Continue");
     }
     if (!popUpMet) {
         throw PlayError(

@@ -31,6 +31,7 @@ constexpr int MostFramesOfAnAdvertisement = 900;
 constexpr int MostBootFramesAfterAQuit = 600;
 // Long enough for the menu to resume a run and for a hero who fell to fall again.
 constexpr int FramesToSettle = 150;
+constexpr int MostFramesToSettle = 480;
 constexpr int SecondsToWaitForApples = 1800;
 
 // Thrown at the end of a frame, to leave whatever the bot or the errands were in the middle of.
@@ -179,13 +180,15 @@ void PlayOn(Trial& trial) {
 }
 
 // Lets the game come back up, and answers whether the hero of a run was seen fallen meanwhile.
-bool SettleAfterStart(Trial& trial) {
+bool SettleAfterStart(Trial& trial, bool hadFallen) {
     for (int frame = 0; TheWorld().SceneName() == SceneNames::Boot; ++frame) {
         if (frame == MostBootFramesAfterAQuit) throw PlayError("the game never leaves its first scene");
         trial.Step();
     }
+    // A run that resumes with its hero fallen may take a while to say so.
     bool metDeath = false;
-    for (int frame = 0; frame < FramesToSettle; ++frame) {
+    for (int frame = 0;
+         frame < MostFramesToSettle && (frame < FramesToSettle || (hadFallen && IsInARun() && !metDeath)); ++frame) {
         trial.Step();
         const std::string moment = MomentNow();
         metDeath |= moment == Moments::Fall || moment == Moments::ReviveOffer || moment == Moments::GameOver;
@@ -212,7 +215,7 @@ void QuitAndCheck(Trial& trial) {
 
     if (!kills) trial.Quit();
     trial.Start();
-    const bool metDeath = SettleAfterStart(trial);
+    const bool metDeath = SettleAfterStart(trial, before.heroHasFallen);
     CompareLedgers(before, TakeLedger(), metDeath);
     MeetAgain(trial, before);
 }
