@@ -178,7 +178,7 @@ Ledger TakeLedger() {
 }
 
 void CompareLedgers(const Ledger& before, const Ledger& after, bool metDeath) {
-    const std::string quit = fmt::format("a quit at {} ({})", before.moment, before.scene);
+    const std::string quit = fmt::format("{} at {} ({})", before.stop, before.moment, before.scene);
 
     std::map<std::string, long> all = before.held;
     all.insert(after.held.begin(), after.held.end());
@@ -204,8 +204,8 @@ void CompareLedgers(const Ledger& before, const Ledger& after, bool metDeath) {
     // The same run, back in its scene: the campaign's, since an endless floor is never resumed.
     if (before.heroHasFallen && after.scene == before.scene && IsRunScene(after.scene)) {
         if (!metDeath) {
-            throw PlayError(
-                fmt::format("{} brought the fallen hero back to its feet, with {} hit points", quit, after.hp));
+            throw PlayError(fmt::format("{} brought the fallen hero back to its feet, with {} hit points, at {}", quit,
+                                        after.hp, after.moment));
         }
         if (after.revives < before.revives) {
             throw PlayError(fmt::format("{} gave back {} revives", quit, before.revives - after.revives));
@@ -229,10 +229,11 @@ void MeetAgain(Tester& tester, const Ledger& before) {
         if (popUp && owesMore && tester.CanTap("Unlocks//Continue")) tester.Tap("Unlocks//Continue");
     }
     if (!popUpMet) {
-        throw PlayError(
-            fmt::format("a quit at {} lost it for good: \"{}\"", Moments::UnlockPopUp, fmt::join(before.popUp, ", ")));
+        throw PlayError(fmt::format("{} at {} lost it for good: \"{}\"", before.stop, Moments::UnlockPopUp,
+                                    fmt::join(before.popUp, ", ")));
     }
-    if (!lessonMet) throw PlayError(fmt::format("a quit during the lesson {} lost it for good", before.lesson));
+    if (!lessonMet)
+        throw PlayError(fmt::format("{} during the lesson {} lost it for good", before.stop, before.lesson));
 }
 
 }  // namespace quenvald

@@ -23,7 +23,8 @@ inline constexpr const char* Lesson = "a lesson";
 // that the two can be compared. A run's bank counts as held: the coins and loot of the stages won so far, and an
 // endless floor's loot. What the stage in play has dropped and not banked yet is not owed.
 struct Ledger {
-    // Where the player was, in words: "Floor Cleared!", "the revive offer", "a fight"...
+    // How the game was left, and where the player was, in words: "Floor Cleared!", "the revive offer", "a fight"...
+    std::string stop = "a quit";
     std::string moment;
     std::string scene;
     // Each currency and gear, by its id, in the wallet and in the run's bank together. The currencies that refill with

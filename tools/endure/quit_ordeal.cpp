@@ -9,19 +9,21 @@
 #include "playtest/bot/errands.h"
 #include "playtest/game_service.h"
 #include "playtest/players.h"
+#include "progression/catalog/chapter_data.h"
 #include "progression/catalog/currency_data.h"
 #include "progression/catalog/database_config.h"
 #include "progression/catalog/endless_floor_data.h"
+#include "progression/chapters/chapter_registry.h"
 #include "progression/profile/player_profile.h"
 #include "progression/wallet/player_registry.h"
 
 namespace quenvald {
 namespace {
 
-// About a minute of play between two quits that nothing in particular prompts.
-constexpr int MeanFramesBetweenQuits = 3600;
+// About two minutes of play between two quits that nothing in particular prompts.
+constexpr int MeanFramesBetweenQuits = 7200;
 // Most screens that wait for the player are left by the bot within the second.
-constexpr float ChanceToQuitAtAScreen = 0.4f;
+constexpr float ChanceToQuitAtAScreen = 0.5f;
 constexpr int MostFramesBeforeQuittingAScreen = 40;
 constexpr float ChanceOfAKill = 0.3f;
 // The bot declines every revive, so the ordeal answers the offer for it now and then.
@@ -33,6 +35,7 @@ constexpr int MostBootFramesAfterAQuit = 600;
 constexpr int FramesToSettle = 150;
 constexpr int MostFramesToSettle = 480;
 constexpr int SecondsToWaitForApples = 1800;
+constexpr int SecondsToWaitForEnergy = 60;
 
 // Thrown at the end of a frame, to leave whatever the bot or the errands were in the middle of.
 struct QuitNow {};
@@ -81,6 +84,7 @@ private:
 
     void Notice() {
         _framesToAnswer = -1;
+        if (IsScreen(_moment)) _trial.Count("screens met: " + _moment);
         if (_framesToQuit < 0 && IsScreen(_moment) && _trial.whim.Value() < ChanceToQuitAtAScreen) {
             _framesToQuit = _trial.whim.Range(0, MostFramesBeforeQuittingAScreen);
         }
@@ -154,23 +158,43 @@ bool CanPlayAFloor() {
     return wallet.PlayerProfile().HasUnlockedAdventure() && wallet.CanConsume(floor.currency, floor.cost);
 }
 
+// The finger held in one place wins a stage or two of the selected tower, and then, lifted, lets the hero fall.
+void PlayCarelessly(Trial& trial, Errands& errands) {
+    const int tower = Service<PlayerProfile>().LastChapterIndex();
+    const DifficultyData& price = Service<ChapterRegistry>().GetChapterAtIndex(tower)->difficulties.front();
+    while (!Service<PlayerRegistry>().CanConsume(price.costCurrencyType->id, price.cost)) {
+        trial.AdvanceClocks(TimeSpan::FromSeconds(SecondsToWaitForEnergy));
+    }
+    errands.Visit({"TowerNav", "CampaignTab"});
+    errands.ChooseDifficulty("Home", 0);
+    errands.Visit({"Home/Play"});
+    constexpr float MostSecondsOfShooting = 120;
+    Autoplay(trial, {.seconds = trial.whim.Range(0.0f, MostSecondsOfShooting), .style = BotStyle::Still});
+    Autoplay(trial, {.style = BotStyle::Idle});
+}
+
 // One stretch of a career, from wherever the player is: a run in progress played out, or from the menu a chapter to
-// win, an endless floor, or the errands.
+// win, one to lose, an endless floor, or the errands.
 void PlayOn(Trial& trial) {
     if (!IsInARun()) Errands(trial).Settle();
     if (IsInARun()) {
-        Autoplay(trial);
+        // A run that resumes is as likely to be played well as not.
+        constexpr BotStyle Styles[] = {BotStyle::Plays, BotStyle::Plays, BotStyle::Still, BotStyle::Idle};
+        Autoplay(trial, {.style = Styles[trial.whim.Range(0, 4)]});
         return;
     }
     Errands errands(trial);
     const int roll = trial.whim.Range(0, 100);
-    if (roll < 30) {
+    if (roll < 25) {
         if (!CanPlayAFloor()) trial.AdvanceClocks(TimeSpan::FromSeconds(SecondsToWaitForApples));
         if (!CanPlayAFloor()) return;
         errands.Visit({"TowerNav", "AdventureTab", "PlayFloor"});
         if (Autoplay(trial).won) trial.Count("floors cleared");
-    } else if (roll < 45) {
+    } else if (roll < 40) {
         errands.RunAll();
+    } else if (roll < 60) {
+        trial.Note(fmt::format("plays tower {} carelessly", Service<PlayerProfile>().LastChapterIndex() + 1));
+        PlayCarelessly(trial, errands);
     } else {
         const int chapter = ChapterToWin(trial);
         trial.Note(fmt::format("plays to win tower {}", chapter + 1));
@@ -206,6 +230,7 @@ void QuitAndCheck(Trial& trial) {
     }
     Ledger before = TakeLedger();
     before.moment = moment;
+    if (kills) before.stop = "a kill";
 
     trial.Count(kills ? "kills" : "quits");
     trial.Count("quits or kills in " + before.scene);
