@@ -23,6 +23,7 @@ int Run(int argc, char** argv) {
     };
     addWithLength("monkey", "GESTURES", "Random gestures in an unreliable world", MonkeyOrdeal);
     addWithLength("kill", "KILLS", "SIGKILL at random moments of play", KillOrdeal);
+    addWithLength("quits", "QUITS", "Quits and kills at random moments of a career", QuitOrdeal);
     addWithLength("memory", "RUNS", "The heap must not grow from run to run", MemoryOrdeal);
     arguments.add_subcommand("saves", "Damaged player's files")->callback([&] { ordeal = DamagedSaveOrdeal(); });
     arguments.add_subcommand("content", "Damaged content")->callback([&] { ordeal = DamagedContentOrdeal(); });

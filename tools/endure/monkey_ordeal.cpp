@@ -8,7 +8,6 @@
 #include "playtest/game_service.h"
 #include "playtest/monkey.h"
 #include "playtest/players.h"
-#include "progression/profile/player_profile.h"
 
 namespace quenvald {
 namespace {
@@ -16,21 +15,6 @@ namespace {
 constexpr int GesturesPerMishap = 40;
 constexpr int GesturesPerDrawing = 25;
 constexpr float SecondsOfAdvertisement = 6;
-
-// Leaves a player who has just cleared this many chapters, with their unlock pop-ups and guided tutorials still to
-// come.
-void TakeBackTo(int chapters) {
-    PlayerSave_0_5& save = Service<PlayerProfile>().Content();
-    save.chapters.resize(chapters);
-    save.chapters.back().hasShownUnlockableElements = false;
-    save.lastChapterIndex = chapters - 1;
-    save.isGrinding = false;
-    save.heroes.front().level = 1;
-    save.talents.clear();
-    save.talentUpgradeCount = 0;
-    save.hasUnlockedAdventure = save.hasVisitedAdventure = false;
-    Service<PlayerProfile>().PopulateFromSave();
-}
 
 void StartInTurn(Trial& trial) {
     constexpr int Starts = 7;

@@ -8,6 +8,10 @@ namespace quenvald {
 Ordeal MonkeyOrdeal(int gestures);
 // A process that plays on a real folder is killed again and again, and each next one must find the player whole.
 Ordeal KillOrdeal(int kills);
+// Careers played by the bot are quit, or killed, at random moments and at the screens that wait for the player. Each
+// next start must give back what was held, pay nothing twice, leave a fallen hero fallen, and still owe the pop-ups and
+// lessons that were up.
+Ordeal QuitOrdeal(int quits);
 // A save, version file or preference file is damaged. The save must be loaded or set aside, and the game must play.
 Ordeal DamagedSaveOrdeal();
 // A content file is damaged. The game must play with it, or refuse it with a message.

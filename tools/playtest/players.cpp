@@ -13,6 +13,7 @@
 #include "progression/catalog/milestone_data.h"
 #include "progression/chapters/chapter_registry.h"
 #include "progression/gear/gear_registry.h"
+#include "progression/profile/player_profile.h"
 #include "progression/talents/talent_registry.h"
 #include "progression/wallet/player_registry.h"
 
@@ -145,6 +146,19 @@ void StartAs(Tester& tester, Player player, const std::function<void()>& adjust)
     }
     // For the server's time to arrive and the first animations to settle.
     tester.Wait(0.5f);
+}
+
+void TakeBackTo(int chapters) {
+    PlayerSave_0_5& save = Service<PlayerProfile>().Content();
+    save.chapters.resize(chapters);
+    save.chapters.back().hasShownUnlockableElements = false;
+    save.lastChapterIndex = chapters - 1;
+    save.isGrinding = false;
+    save.heroes.front().level = 1;
+    save.talents.clear();
+    save.talentUpgradeCount = 0;
+    save.hasUnlockedAdventure = save.hasVisitedAdventure = false;
+    Service<PlayerProfile>().PopulateFromSave();
 }
 
 }  // namespace quenvald

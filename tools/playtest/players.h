@@ -25,4 +25,8 @@ Player PlayerNamed(std::string_view name);
 // may change it through the services.
 void StartAs(Tester& tester, Player player, const std::function<void()>& adjust = {});
 
+// For `adjust`: leaves a player who has just cleared this many chapters, with their unlock pop-ups and guided
+// tutorials still to come.
+void TakeBackTo(int chapters);
+
 }  // namespace quenvald
