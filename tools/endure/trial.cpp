@@ -90,7 +90,7 @@ int RunTrials(const Ordeal& ordeal, int first, int count, int jobs) {
     for (const auto& [what, times] : totals) {
         fmt::print("{:>9}  {}\n", times, what);
     }
-    fmt::print("{} of {} trials passed\n", count - failures, count);
+    fmt::print("trials: {} passed, {} failed\n", count - failures, failures);
     return failures;
 }
 
