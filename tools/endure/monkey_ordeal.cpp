@@ -7,7 +7,6 @@
 #include "playtest/bot/bot.h"
 #include "playtest/game_service.h"
 #include "playtest/monkey.h"
-#include "playtest/players.h"
 
 namespace quenvald {
 namespace {
@@ -15,22 +14,6 @@ namespace {
 constexpr int GesturesPerMishap = 40;
 constexpr int GesturesPerDrawing = 25;
 constexpr float SecondsOfAdvertisement = 6;
-
-void StartInTurn(Trial& trial) {
-    constexpr int Starts = 7;
-    switch (const int turn = trial.number % Starts) {
-        case 0:
-            return trial.Boot();
-        case 1:
-            return StartAs(trial, Player::Middling);
-        case 2:
-            return StartAs(trial, Player::Maxed);
-        case 3:
-            return StartAs(trial, Player::New);
-        default:
-            return StartAs(trial, Player::Middling, [turn] { TakeBackTo(turn - 3); });
-    }
-}
 
 // Counts what the monkey gets up to, to show that it does not idle in one corner.
 class Onlooker final : public Trackable {
@@ -136,7 +119,7 @@ void CauseMishap(Trial& trial) {
 
 Ordeal MonkeyOrdeal(int gestures) {
     const auto run = [gestures](Trial& trial) {
-        StartInTurn(trial);
+        trial.StartInTurn();
         Monkey monkey(trial);
         Onlooker onlooker(trial);
         for (int gesture = 0; gesture < gestures; ++gesture) {

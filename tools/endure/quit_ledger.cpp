@@ -45,7 +45,7 @@ bool IsUp(const UIViewController* view) {
 }
 
 const BaseGameContext* Run() {
-    if (!IsRunScene(TheWorld().SceneName())) return nullptr;
+    if (!IsInARun()) return nullptr;
     const BaseGameContext* run = FindComponent<BaseGameContext>();
     return run && run->heroStats && run->hero ? run : nullptr;
 }
@@ -120,6 +120,10 @@ bool MayRise(const Ledger& before, const std::string& what, int from, int to) {
 }
 
 }  // namespace
+
+bool IsInARun() {
+    return IsRunScene(TheWorld().SceneName());
+}
 
 std::string MomentNow() {
     const std::string& scene = TheWorld().SceneName();
@@ -232,8 +236,9 @@ void MeetAgain(Tester& tester, const Ledger& before) {
         throw PlayError(fmt::format("{} at {} lost it for good: \"{}\"", before.stop, Moments::UnlockPopUp,
                                     fmt::join(before.popUp, ", ")));
     }
-    if (!lessonMet)
+    if (!lessonMet) {
         throw PlayError(fmt::format("{} during the lesson {} lost it for good", before.stop, before.lesson));
+    }
 }
 
 }  // namespace quenvald

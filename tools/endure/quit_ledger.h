@@ -43,6 +43,8 @@ struct Ledger {
 };
 
 // Where the player is now, in words.
+// A campaign or endless run is the scene.
+bool IsInARun();
 std::string MomentNow();
 Ledger TakeLedger();
 

@@ -8,7 +8,6 @@
 #include "playtest/bot/career.h"
 #include "playtest/bot/errands.h"
 #include "playtest/game_service.h"
-#include "playtest/players.h"
 #include "progression/catalog/chapter_data.h"
 #include "progression/catalog/currency_data.h"
 #include "progression/catalog/database_config.h"
@@ -46,10 +45,6 @@ bool IsScreen(const std::string& moment) {
         if (moment == screen) return true;
     }
     return false;
-}
-
-bool IsInARun() {
-    return TheWorld().SceneName() == SceneNames::Campaign || TheWorld().SceneName() == SceneNames::Endless;
 }
 
 // Watches the end of every frame for a moment to quit at: now and then at random, and often just after a screen that
@@ -120,24 +115,6 @@ private:
     int _framesToAnswer = -1;
     bool _answering = false;
 };
-
-void StartSomewhere(Trial& trial) {
-    trial.UseDataFolder(trial.folder);
-    constexpr int Starts = 7;
-    switch (const int turn = trial.number % Starts) {
-        case 0:
-            // A new player, who plays the first chapter straight from the first launch.
-            return trial.Boot();
-        case 1:
-            return StartAs(trial, Player::New);
-        case 2:
-            return StartAs(trial, Player::Middling);
-        case 3:
-            return StartAs(trial, Player::Maxed);
-        default:
-            return StartAs(trial, Player::Middling, [turn] { TakeBackTo(turn - 3); });
-    }
-}
 
 // The first chapter not yet won, or any once all are.
 int ChapterToWin(Trial& trial) {
@@ -249,7 +226,8 @@ void QuitAndCheck(Trial& trial) {
 
 Ordeal QuitOrdeal(int quits) {
     const auto run = [quits](Trial& trial) {
-        StartSomewhere(trial);
+        trial.UseDataFolder(trial.folder);
+        trial.StartInTurn();
         QuitWatch watch(trial);
         for (int quit = 0; quit < quits;) {
             try {

@@ -6,6 +6,7 @@
 #include "framework/context/scene_names.h"
 #include "platform/core/log.h"
 #include "platform/scene/world.h"
+#include "playtest/players.h"
 #include "support/temporary_folder.h"
 
 namespace quenvald {
@@ -72,6 +73,22 @@ void Trial::Boot() {
     for (int frame = 0; TheWorld().SceneName() == SceneNames::Boot; ++frame) {
         if (frame == MostBootFrames) throw PlayError("the game never leaves its first scene");
         Step();
+    }
+}
+
+void Trial::StartInTurn() {
+    constexpr int Starts = 7;
+    switch (const int turn = number % Starts) {
+        case 0:
+            return Boot();
+        case 1:
+            return StartAs(*this, Player::New);
+        case 2:
+            return StartAs(*this, Player::Middling);
+        case 3:
+            return StartAs(*this, Player::Maxed);
+        default:
+            return StartAs(*this, Player::Middling, [turn] { TakeBackTo(turn - 3); });
     }
 }
 

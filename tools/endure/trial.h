@@ -22,6 +22,9 @@ public:
 
     // Starts the game and runs it into its first real scene.
     void Boot();
+    // Starts from one of seven places, by the trial's number: the first launch, the three prepared players, and a
+    // middling player who has just cleared each of the first three chapters, with its pop-up and lesson still to come.
+    void StartInTurn();
 
     const int number;
     // An empty folder on the real disk.

@@ -417,9 +417,7 @@ TEST_F(CampaignRunTest, ClosingTheGameAfterADeathEndsTheRunAndPaysItAsGivingUpDo
             BeginStage();
             death.reach();
             const Amounts expected = BelongingsWithTheBank();
-            killed ? Play("focus off") : Quit();
-            Start();
-            Wait(1);
+            Reopen(killed);
             ASSERT_TRUE(IsInMenu());
             EXPECT_EQ(Belongings(), expected);
             EXPECT_FALSE(Service<GameSessionRegistry>().HasActiveSession());

@@ -122,16 +122,12 @@ TEST_F(EndlessRunTest, ClosingTheGameOnAFloorPaysItsLootOnceAtTheNextStart) {
             place.reach();
             floorsWon += place.floorsWon;
             const Amounts expected = BelongingsWithTheBank();
-            killed ? Play("focus off") : Quit();
-            Start();
-            Wait(1);
+            Reopen(killed);
             ASSERT_TRUE(IsInMenu());
             EXPECT_EQ(Belongings(), expected);
             EXPECT_EQ(FloorsCompleted(), floorsWon);
 
-            Quit();
-            Start();
-            Wait(1);
+            Reopen();
             EXPECT_EQ(Belongings(), expected);
         }
     }

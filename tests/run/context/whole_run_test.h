@@ -144,6 +144,13 @@ protected:
     }
 
     static bool IsInMenu() { return TheWorld().SceneName() == SceneNames::MainMenu; }
+
+    // Closes the game as a player does, or as the system does to one that has lost the focus, and starts it again.
+    void Reopen(bool killed = false) {
+        killed ? Play("focus off") : Quit();
+        Start();
+        Wait(1);
+    }
 };
 
 }  // namespace quenvald
