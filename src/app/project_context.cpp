@@ -174,6 +174,10 @@ void ProjectContext::SetUpPlayer(const SaveInfo& saveInfo) {
         Service<EventDispatcher>().Dispatch(MigrationEvent{{}, saveInfo.PreviousVersion, saveInfo.CurrentVersion});
     }
     if (saveInfo.WasDamaged) ShowError("UI_Save_Damaged_Title", "UI_Save_Damaged_Description");
+
+    // The game plays on, since the disk may recover, but a quit would lose what the player does meanwhile.
+    _saveManager->OnWriteFailed.Subscribe(*this, &ProjectContext::OnSaveFailed);
+    if (_saveManager->IsWriteFailing()) OnSaveFailed();
 }
 
 void ProjectContext::StartDailyQuests() {
@@ -249,6 +253,10 @@ void ProjectContext::ShowError(const std::string& titleKey, const std::string& d
 
 void ProjectContext::OnAdUnavailable() {
     ShowError(TextIDs::AdUnavailableTitle, TextIDs::AdUnavailableDescription);
+}
+
+void ProjectContext::OnSaveFailed() {
+    ShowError("UI_Save_Failed_Title", "UI_Save_Failed_Description");
 }
 
 void ProjectContext::OnBuy() {

@@ -47,6 +47,7 @@ private:
     void ShowError(const std::string& titleKey, const std::string& descriptionKey);
     void OnPellixInitialized() { NotifyInitialized(); }
     void OnAdUnavailable();
+    void OnSaveFailed();
     void OnBuy();
     void OnBuyComplete();
     void OnBuyFail(const std::string& productId, const std::string& reason);

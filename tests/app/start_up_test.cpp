@@ -3,6 +3,7 @@
 #include "platform/app/application.h"
 #include "platform/graphics/graphics.h"
 #include "platform/storage/data_folder.h"
+#include "progression/wallet/player_registry.h"
 #include "support/game_test.h"
 #include "support/log_watch.h"
 
@@ -10,6 +11,10 @@ namespace quenvald {
 namespace {
 
 using StartUpTest = GameTest;
+
+int Balance(const std::string& currency) {
+    return FindComponent<ServiceLocator>()->Resolve<PlayerRegistry>()->PlayerProfile().GetCurrency(currency);
+}
 
 TEST_F(StartUpTest, TheSystemCanvasOutlastsTheBootScene) {
     Start();
@@ -56,6 +61,23 @@ TEST_F(StartUpTest, APlayerWhoseSaveIsDamagedIsToldSo) {
     Start();
     Play("wait 1\nexpect-text Save Damaged\naudit");
     EXPECT_EQ(DataFolder(files).Size("save.json.aside-1"), 15U);
+}
+
+// The game plays on while the save cannot be written, but the player must know that a quit would lose what they do.
+TEST_F(StartUpTest, APlayerWhoseProgressCannotBeSavedIsToldOnceWhileItLasts) {
+    Start();
+    Play("player middling\nwait 1");
+    const int coins = Balance("soft");
+
+    const LogWatch log;
+    files.readOnly = true;
+    Play("cheat MaxCurrency\nwait 61\nexpect-text Cannot Save\naudit\ntap ErrorPopUp//Close");
+    Play("wait 70\nfocus off\nwait 1\nfocus on\nwait 1\nexpect-no ErrorPopUp");
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+
+    files.readOnly = false;
+    Play("wait 6\nexpect-no ErrorPopUp\nrestart\nwait 1\nexpect-no ErrorPopUp");
+    EXPECT_GT(Balance("soft"), coins);
 }
 
 }  // namespace

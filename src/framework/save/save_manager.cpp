@@ -81,18 +81,24 @@ SaveVersion SaveManager::GetCurrentVersion() {
 }
 
 void SaveManager::LateUpdate() {
-    if (_nextSaveTime > 0 && !_isUrgent) {
-        _nextSaveTime -= Time::UnscaledDeltaTime();
-    } else if (_isDirty) {
+    // In the background a phone may kill the game at any moment, and a rewarded advertisement's reward usually arrives
+    // there. A write that is failing still waits for its retry.
+    const bool isInBackground = !_hasFocus || _isPaused;
+    const bool isDue = _nextSaveTime <= 0 || _isUrgent || (isInBackground && !_lastWriteFailed);
+    if (_isDirty && isDue) {
         Save();
+    } else if (_nextSaveTime > 0) {
+        _nextSaveTime -= Time::UnscaledDeltaTime();
     }
 }
 
 void SaveManager::FocusChanged(bool focused) {
+    _hasFocus = focused;
     if (!focused) SaveBeforeInterruption();
 }
 
 void SaveManager::PauseChanged(bool paused) {
+    _isPaused = paused;
     if (paused) SaveBeforeInterruption();
 }
 
@@ -119,8 +125,11 @@ std::error_code SaveManager::Write() {
 }
 
 void SaveManager::Report(std::error_code error) {
-    if (error && !_lastWriteFailed) Log::Error("cannot write {}: {}", ProjectSettings::SaveFileName, error.message());
+    const bool beginsToFail = error && !_lastWriteFailed;
     _lastWriteFailed = static_cast<bool>(error);
+    if (!beginsToFail) return;
+    Log::Error("cannot write {}: {}", ProjectSettings::SaveFileName, error.message());
+    OnWriteFailed.Raise();
 }
 
 }  // namespace quenvald

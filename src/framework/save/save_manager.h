@@ -26,8 +26,10 @@ struct SaveInfo {
 };
 
 // Loads the player's records at start-up, migrating them if they are old, and writes them back when a registry has
-// changed them: at the end of the frame, at most once a period, and at once on pause, loss of focus and quitting. A
-// write that fails leaves the old save, is logged once and is tried again every few seconds.
+// changed them: at the end of the frame, at most once a period, and at once on pause, loss of focus and quitting. While
+// the game is paused or out of focus, every change is written at the end of its frame, since the process may then be
+// killed without a word. A write that fails leaves the old save, is logged and told once, and is tried again every few
+// seconds.
 class SaveManager final : public Component {
 public:
     // The least real time between two automatic writes, in seconds.
@@ -35,6 +37,8 @@ public:
 
     // The last chance to finish a change that must not be written half done.
     Signal<> OnSaving;
+    // Once when writes begin to fail, and again only after one has succeeded.
+    Signal<> OnWriteFailed;
 
     // Call it once, with fresh records that live as long as the manager. A new player's are left as they are.
     void TryLoad(PlayerSave_0_5& save, SaveInfo& saveInfo);
@@ -50,6 +54,8 @@ public:
     bool DeleteSaveAndStopSaving();
 
     static SaveVersion GetCurrentVersion();
+    // Whether the last write failed, so that what the player does now may not be kept.
+    bool IsWriteFailing() const { return _lastWriteFailed; }
 
     void LateUpdate() override;
     void FocusChanged(bool focused) override;
@@ -69,6 +75,8 @@ private:
     bool _isDirty = false;
     bool _isUrgent = false;
     bool _lastWriteFailed = false;
+    bool _hasFocus = true;
+    bool _isPaused = false;
     bool _migrationIsUnwritten = false;
     std::optional<std::uint64_t> _interruptedFrame;
 };

@@ -61,18 +61,19 @@ TEST_F(SaveManagerTest, WritesOnceAPeriodOfRealTimeUnlessUrged) {
 }
 
 TEST_F(SaveManagerTest, AnInterruptionWritesWhatIsPendingAndWhatItsListenersChange) {
-    const std::function<void()> interruptions[] = {
-        [] { App().SetPaused(true); },
-        [] { App().SetFocused(false); },
+    const std::function<void(bool)> interruptions[] = {
+        [](bool away) { App().SetPaused(away); },
+        [](bool away) { App().SetFocused(!away); },
     };
     StartAndWrite();
     for (const auto& interrupt : interruptions) {
         machine.Play();
-        interrupt();
+        interrupt(true);
         EXPECT_EQ(machine.WrittenPlayCount(), machine.save.playCount);
         machine.Play();
         EXPECT_EQ(machine.WrittenPlayCount(), machine.save.playCount);
         machine.Step();
+        interrupt(false);
     }
 
     machine.Play();
@@ -82,20 +83,64 @@ TEST_F(SaveManagerTest, AnInterruptionWritesWhatIsPendingAndWhatItsListenersChan
     EXPECT_EQ(machine.WrittenPlayCount(), 6);
 }
 
-TEST_F(SaveManagerTest, AFailedWriteIsLoggedOnceAndTriedAgain) {
-    const LogWatch log;
+// What changes out of focus or while paused may be all that a killed game gets to keep, like a reward that arrives
+// when an advertisement ends.
+TEST_F(SaveManagerTest, InTheBackgroundEveryChangeIsWrittenAtTheEndOfItsFrame) {
+    const std::function<void(bool)> interruptions[] = {
+        [](bool away) { App().SetPaused(away); },
+        [](bool away) { App().SetFocused(!away); },
+    };
     StartAndWrite();
+    for (const auto& interrupt : interruptions) {
+        interrupt(true);
+        for (int change = 0; change < 3; ++change) {
+            machine.Wait(1);
+            machine.Play();
+            machine.Step();
+            EXPECT_EQ(machine.WrittenPlayCount(), machine.save.playCount);
+        }
+        interrupt(false);
+        machine.Wait(61);
+    }
+
+    // Back in the foreground, the period holds again.
+    machine.Play();
+    machine.Step();
+    machine.Play();
+    machine.Wait(30);
+    EXPECT_EQ(machine.WrittenPlayCount(), machine.save.playCount - 1);
+}
+
+TEST_F(SaveManagerTest, AFailedWriteIsLoggedAndToldOnceAndTriedAgain) {
+    const LogWatch log;
+    int told = 0;
+    StartAndWrite();
+    machine.manager->OnWriteFailed.Subscribe(*machine.manager, [&] { ++told; });
     machine.files.readOnly = true;
     machine.Play();
     const int changes = machine.files.ChangeCount();
-    machine.Wait(120);
+    machine.Wait(60);
+    // Nor does the background make it try every frame.
+    App().SetFocused(false);
+    machine.Play();
+    machine.Wait(60);
     EXPECT_EQ(machine.WrittenPlayCount(), 1);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(machine.manager->IsWriteFailing());
     EXPECT_LT(machine.files.ChangeCount() - changes, 60);
 
     machine.files.readOnly = false;
     machine.Wait(6);
-    EXPECT_EQ(machine.WrittenPlayCount(), 2);
+    EXPECT_EQ(machine.WrittenPlayCount(), 3);
+    EXPECT_FALSE(machine.manager->IsWriteFailing());
+
+    // Failing again, after a success, is news again.
+    machine.files.readOnly = true;
+    machine.Play();
+    machine.Step();
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
 }
 
 TEST_F(SaveManagerTest, EveryDamagedSaveIsKept) {
