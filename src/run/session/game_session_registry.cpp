@@ -69,8 +69,12 @@ void GameSessionRegistry::ReapplyAbilities(HeroStats& stats, BaseGameContext& co
 }
 
 void GameSessionRegistry::CommitAllHeroStats(const HeroStats& stats) {
+    CommitRun(stats, stats.stageIndex);
+}
+
+void GameSessionRegistry::CommitRun(const HeroStats& stats, int lastStageCleared) {
     _session.isActive = true;
-    _session.stageIndex = stats.stageIndex;
+    _session.stageIndex = lastStageCleared;
     _session.baseHP = stats.baseHp;
     _session.baseAttackSpeed = stats.baseAttackSpeed;
     _session.baseBulletCount = stats.baseBulletCount;
@@ -117,6 +121,11 @@ void GameSessionRegistry::CommitResult(const HeroStats& stats) {
 
 // The stage in play is the one after the last stage cleared.
 void GameSessionRegistry::WithdrawResult(const HeroStats& stats) {
+    // A revive in a run's first stage was paid for, and keeps the run from now on as the end of a stage would.
+    if (!_session.isActive) {
+        CommitRun(stats, stats.stageIndex - 1);
+        return;
+    }
     _session.stageIndex = stats.stageIndex - 1;
     OnChanged.Raise();
 }
