@@ -5,7 +5,6 @@
 #include "progression/catalog/ability_data.h"
 #include "progression/catalog/database_config.h"
 #include "progression/profile/player_profile.h"
-#include "progression/rewards/reward_manager.h"
 #include "run/context/base_game_context.h"
 #include "run/hero/hero.h"
 #include "run/stats/hero_stats.h"
@@ -13,7 +12,7 @@
 namespace quenvald {
 
 GameSessionRegistry::GameSessionRegistry(PlayerProfile& profile, const Database& database)
-    : _session(profile.gameSessionProfile), _endlessRewards(profile.Content().endlessRewards), _database(database) {}
+    : _session(profile.gameSessionProfile), _database(database) {}
 
 bool GameSessionRegistry::HasActiveSession() const {
     return _session.isActive;
@@ -134,28 +133,6 @@ void GameSessionRegistry::EndSession() {
     _session.isActive = false;
     _session.ClearRewards();
     _session.ClearAbilities();
-    OnChanged.Raise();
-}
-
-void GameSessionRegistry::OweEndlessLoot(const std::vector<RewardInfo>& loot) {
-    _endlessRewards.clear();
-    for (const RewardInfo& reward : loot) {
-        _endlessRewards.push_back({reward.rewardId, reward.quantity});
-    }
-    OnChanged.Raise();
-}
-
-void GameSessionRegistry::ForgetEndlessLoot() {
-    if (_endlessRewards.empty()) return;
-    _endlessRewards.clear();
-    OnChanged.Raise();
-}
-
-void GameSessionRegistry::PayEndlessLoot(RewardManager& rewards) {
-    if (_endlessRewards.empty()) return;
-    for (const RewardProfile& reward : std::exchange(_endlessRewards, {})) {
-        rewards.GrantReward({reward.rewardId, reward.quantity});
-    }
     OnChanged.Raise();
 }
 
