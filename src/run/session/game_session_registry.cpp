@@ -120,7 +120,7 @@ void GameSessionRegistry::CommitResult(const HeroStats& stats) {
 
 // The stage in play is the one after the last stage cleared.
 void GameSessionRegistry::WithdrawResult(const HeroStats& stats) {
-    // A revive in a run's first stage was paid for, and keeps the run from now on as the end of a stage would.
+    // A revive in a run's first stage, bought or watched for, keeps the run from now on, as the end of a stage would.
     if (!_session.isActive) {
         CommitRun(stats, stats.stageIndex - 1);
         return;

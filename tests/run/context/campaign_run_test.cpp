@@ -457,6 +457,8 @@ TEST_F(CampaignRunTest, AReviveKeepsTheRunAcrossAQuitFromTheFirstStageOn) {
                 WatchAd();
             }
             ASSERT_EQ(Campaign().CurrentState(), State::Play);
+            // Looking away stops the run's clock, which the sheet holds.
+            Play("focus off");
             const std::string sheet = Sheet();
             const std::string stage = Campaign().CurrentStage().name;
             const Amounts belongings = Belongings();
