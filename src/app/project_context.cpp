@@ -36,6 +36,7 @@
 #include "progression/talents/talent_registry.h"
 #include "progression/views/wallet_view_layouts.h"
 #include "progression/wallet/player_registry.h"
+#include "run/loot/owed_endless_loot.h"
 #include "run/session/game_session_registry.h"
 #include "services/analytics/analytics_event_manager.h"
 #include "services/debug/debug_console.h"
@@ -132,6 +133,7 @@ void ProjectContext::CreateRegistries() {
     CreateRegistry<RefillRegistry>(profile, database);
     CreateRegistry<TalentRegistry>(profile, database);
     CreateRegistry<GameSessionRegistry>(profile, database);
+    CreateRegistry<OwedEndlessLoot>(profile);
     CreateRegistry<DailyQuestRegistry>(profile, database);
     _saveManager->OnSaving.Subscribe(wallet, &PlayerRegistry::SettlePayment);
 

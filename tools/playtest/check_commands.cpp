@@ -4,8 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "platform/app/application.h"
 #include "platform/graphics/display.h"
 #include "platform/scene/world.h"
+#include "platform/text/label.h"
+#include "platform/ui/ui.h"
 #include "playtest/audit.h"
 #include "playtest/commands.h"
 #include "playtest/hero_sheet.h"
@@ -26,6 +29,30 @@ void Await(Tester& tester, Words& words) {
         tester.Wait(Glance);
     }
     Expect(tester.CanTap(name), tester);
+}
+
+// What an object and all that it holds show on screen, in drawing order, one blank between two texts.
+std::string TextOf(const SceneObject& object) {
+    std::vector<std::string> texts;
+    for (const Graphic* graphic : App().ui->Survey().VisibleGraphics()) {
+        const auto* label = dynamic_cast<const Label*>(graphic);
+        if (!label || label->PlainText().empty()) continue;
+        for (const SceneObject* holder = &label->Object(); holder; holder = holder->Parent()) {
+            if (holder != &object) continue;
+            texts.push_back(label->PlainText());
+            break;
+        }
+    }
+    return fmt::to_string(fmt::join(texts, " "));
+}
+
+void ExpectTextOf(Tester& tester, Words& words) {
+    const std::string name = words.Word();
+    const std::string text = words.Rest();
+    const SceneObject* object = tester.Sees(name) ? tester.FindActive(name) : nullptr;
+    if (!object) throw PlayError(fmt::format("{} is not on screen", name));
+    const std::string shown = TextOf(*object);
+    if (shown != text) throw PlayError(fmt::format("{} reads \"{}\"", name, shown));
 }
 
 void Audit(Tester& /*tester*/, Words& /*words*/) {
@@ -77,6 +104,8 @@ std::vector<Command> CheckCommands() {
          [](Tester& tester, Words& words) { Expect(!tester.Sees(words.Rest()), tester); }},
         {"expect-text", "TEXT", "fails unless a visible text contains this one",
          [](Tester& tester, Words& words) { Expect(tester.Reads(words.Rest()), tester); }},
+        {"expect-text-of", "NAME TEXT",
+         "fails unless what the object shows, its parts' texts joined by blanks, is this", ExpectTextOf},
         {"expect-no-text", "TEXT", "fails if a visible text contains this one",
          [](Tester& tester, Words& words) { Expect(!tester.Reads(words.Rest()), tester); }},
         {"expect-scene", "NAME", "fails unless this scene is loaded",

@@ -20,12 +20,12 @@
 #include "run/hud/stage_info_controller.h"
 #include "run/hud/swipe_to_shoot_controller.h"
 #include "run/loot/endless_reward_controller.h"
+#include "run/loot/owed_endless_loot.h"
 #include "run/screens/revive/pay_to_revive_controller.h"
 #include "run/screens/roulette/ability_roulette_controller.h"
 #include "run/screens/run_end/chapter_complete_controller.h"
 #include "run/screens/run_end/game_over_controller.h"
 #include "run/screens/stage_start/new_floor_controller.h"
-#include "run/session/game_session_registry.h"
 #include "run/spawning/spawner.h"
 #include "run/stats/hero_stats.h"
 #include "run/time/game_time.h"
@@ -70,6 +70,7 @@ void EndlessGameContext::OnContextInitialized() {
 }
 
 void EndlessGameContext::WireEndlessViews() {
+    endlessRewardController->Construct(*database, Service<OwedEndlessLoot>());
     newFloorController->OnContinue.Subscribe(*this, [this] { _stateMachine.ChangeState(State::SwipeToShoot); });
     abilityRouletteController->OnAbilitySelected.Subscribe(*this, &EndlessGameContext::OnAbilitySelected);
     abilityRouletteController->OnHidden.Subscribe(*this, [this] { CallAfter(0, [this] { SpinIfDue(); }); });
@@ -96,7 +97,6 @@ void EndlessGameContext::InitializeFloor() {
     PrewarmEnemyPictures({&gameData->adventureData->abilityAgentData->data, 1});
     agentManager->abilityAgentHp = IntVec2{_floorData->abilityHpMin, _floorData->abilityHpMax};
     SetGameSimulationSpeed(_floorData->simSpeed);
-    endlessRewardController->gameSessionRegistry = &Service<GameSessionRegistry>();
     endlessRewardController->SetLootTable(*catalog.assetManager.GetAsset<LootTableData>(_floorData->lootTable));
 }
 

@@ -5,7 +5,7 @@
 #include "progression/catalog/loot_data.h"
 #include "progression/rewards/reward_manager.h"
 #include "run/context/base_game_context.h"
-#include "run/session/game_session_registry.h"
+#include "run/loot/owed_endless_loot.h"
 #include "run/stats/hero_stats.h"
 
 namespace quenvald {
@@ -21,14 +21,14 @@ void EndlessRewardController::SetLootTable(const LootTableData& lootTable) {
     if (!loot || !loot->lootType) return;
 
     gameContext->heroStats->AddReward({_database->Current().assetManager.GetAssetId(loot->lootType), loot->quantity});
-    gameSessionRegistry->OweEndlessLoot(gameContext->heroStats->rewards);
+    _owedLoot->Owe(gameContext->heroStats->rewards);
 }
 
 void EndlessRewardController::GiveRewards() {
     for (const RewardInfo& reward : std::exchange(gameContext->heroStats->rewards, {})) {
         gameContext->rewardManager->GrantReward(reward);
     }
-    gameSessionRegistry->ForgetEndlessLoot();
+    _owedLoot->Forget();
 }
 
 }  // namespace quenvald

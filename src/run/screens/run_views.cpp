@@ -103,7 +103,6 @@ EndlessViews BuildEndlessViews(SceneObject& root, const RunViewSources& sources)
     views.newFloorController = &BuildFloorPanel(tiers.panels);
     VeilHud(tiers.hud, views.newFloorController->onShow, views.newFloorController->onHide);
     views.endlessRewardController = &root.AddChild("Rewards").Add<EndlessRewardController>();
-    views.endlessRewardController->Construct(sources.database);
     return views;
 }
 

@@ -5,7 +5,6 @@
 #include "progression/catalog/ability_data.h"
 #include "progression/catalog/database_config.h"
 #include "progression/profile/player_profile.h"
-#include "progression/rewards/reward_manager.h"
 #include "run/context/base_game_context.h"
 #include "run/hero/hero.h"
 #include "run/stats/hero_stats.h"
@@ -13,7 +12,7 @@
 namespace quenvald {
 
 GameSessionRegistry::GameSessionRegistry(PlayerProfile& profile, const Database& database)
-    : _session(profile.gameSessionProfile), _endlessRewards(profile.Content().endlessRewards), _database(database) {}
+    : _session(profile.gameSessionProfile), _database(database) {}
 
 bool GameSessionRegistry::HasActiveSession() const {
     return _session.isActive;
@@ -69,8 +68,12 @@ void GameSessionRegistry::ReapplyAbilities(HeroStats& stats, BaseGameContext& co
 }
 
 void GameSessionRegistry::CommitAllHeroStats(const HeroStats& stats) {
+    CommitRun(stats, stats.stageIndex);
+}
+
+void GameSessionRegistry::CommitRun(const HeroStats& stats, int lastStageCleared) {
     _session.isActive = true;
-    _session.stageIndex = stats.stageIndex;
+    _session.stageIndex = lastStageCleared;
     _session.baseHP = stats.baseHp;
     _session.baseAttackSpeed = stats.baseAttackSpeed;
     _session.baseBulletCount = stats.baseBulletCount;
@@ -117,6 +120,11 @@ void GameSessionRegistry::CommitResult(const HeroStats& stats) {
 
 // The stage in play is the one after the last stage cleared.
 void GameSessionRegistry::WithdrawResult(const HeroStats& stats) {
+    // A revive in a run's first stage, bought or watched for, keeps the run from now on, as the end of a stage would.
+    if (!_session.isActive) {
+        CommitRun(stats, stats.stageIndex - 1);
+        return;
+    }
     _session.stageIndex = stats.stageIndex - 1;
     OnChanged.Raise();
 }
@@ -125,28 +133,6 @@ void GameSessionRegistry::EndSession() {
     _session.isActive = false;
     _session.ClearRewards();
     _session.ClearAbilities();
-    OnChanged.Raise();
-}
-
-void GameSessionRegistry::OweEndlessLoot(const std::vector<RewardInfo>& loot) {
-    _endlessRewards.clear();
-    for (const RewardInfo& reward : loot) {
-        _endlessRewards.push_back({reward.rewardId, reward.quantity});
-    }
-    OnChanged.Raise();
-}
-
-void GameSessionRegistry::ForgetEndlessLoot() {
-    if (_endlessRewards.empty()) return;
-    _endlessRewards.clear();
-    OnChanged.Raise();
-}
-
-void GameSessionRegistry::PayEndlessLoot(RewardManager& rewards) {
-    if (_endlessRewards.empty()) return;
-    for (const RewardProfile& reward : std::exchange(_endlessRewards, {})) {
-        rewards.GrantReward({reward.rewardId, reward.quantity});
-    }
     OnChanged.Raise();
 }
 

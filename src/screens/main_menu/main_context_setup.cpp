@@ -19,6 +19,7 @@
 #include "progression/views/not_enough_currency_controller.h"
 #include "progression/wallet/player_registry.h"
 #include "run/hero/hero_visual_controller.h"
+#include "run/loot/owed_endless_loot.h"
 #include "run/session/game_session_registry.h"
 #include "screens/adventure/adventure_controller.h"
 #include "screens/announcement/announcement_controller.h"
@@ -50,7 +51,7 @@ void MainContext::OnContextInitialized() {
     const MenuServices& s = _services.emplace(ResolveServices());
     s.notEnoughCurrency.hasStoreAccess = true;
     // Before any screen shows an amount. An endless floor that was cut short pays here what leaving it would have.
-    Service<GameSessionRegistry>().PayEndlessLoot(s.rewards);
+    Service<OwedEndlessLoot>().Pay(s.rewards);
     ConstructScreens(s);
     ConstructPopUpsAndClocks(s);
     SubscribeToRequests(s);

@@ -425,19 +425,67 @@ TEST_F(CampaignRunTest, ClosingTheGameAfterADeathEndsTheRunAndPaysItAsGivingUpDo
     }
 }
 
-TEST_F(CampaignRunTest, AReviveWatchedThroughAnAdvertisementKeepsTheRunAcrossARestart) {
+// A revive is paid for, with gems or an advertisement, so a quit or a kill keeps the run from then on, also in its
+// first stage: it comes back at the start of the stage in play with the revives used counted, and a later fall ends it
+// as any does. A first stage quit without a revive starts afresh.
+TEST_F(CampaignRunTest, AReviveKeepsTheRunAcrossAQuitFromTheFirstStageOn) {
+    enum class Revive { None, Gems, Advertisement };
+    const struct {
+        const char* name;
+        int stagesWon;
+        Revive revive;
+    } cases[] = {{"first stage, no revive", 0, Revive::None},
+                 {"first stage, gems", 0, Revive::Gems},
+                 {"first stage, advertisement", 0, Revive::Advertisement},
+                 {"second stage, gems", 1, Revive::Gems},
+                 {"second stage, advertisement", 1, Revive::Advertisement}};
     StartRun();
-    WinStages(1);
-    BeginStage();
-    Die();
-    TapButton(ReviveScreen().freeReviveButton);
-    WatchAd();
-    const int stage = Campaign().CurrentStageIndex();
-    Restart();
-    Wait(1);
-    EXPECT_EQ(Campaign().CurrentStageIndex(), stage);
-    EXPECT_EQ(Stats().reviveCount, 1);
-    EXPECT_EQ(Campaign().CurrentState(), State::ChapterProgress);
+    Service<PlayerRegistry>().GrantCurrency("hard", 1000);
+    for (const auto& c : cases) {
+        for (const bool killed : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", c.name, killed ? "killed" : "quit"));
+            EnterScene(SceneNames::Campaign);
+            WinStages(c.stagesWon);
+            BeginStage();
+            Wait(1);
+            if (c.revive == Revive::Gems) {
+                Die();
+                TapButton(ReviveScreen().reviveButton);
+            } else if (c.revive == Revive::Advertisement) {
+                Die();
+                TapButton(ReviveScreen().freeReviveButton);
+                WatchAd();
+            }
+            ASSERT_EQ(Campaign().CurrentState(), State::Play);
+            // Looking away stops the run's clock, which the sheet holds.
+            Play("focus off");
+            const std::string sheet = Sheet();
+            const std::string stage = Campaign().CurrentStage().name;
+            const Amounts belongings = Belongings();
+
+            Reopen(killed);
+            EXPECT_EQ(Belongings(), belongings);
+            if (c.revive == Revive::None) {
+                EXPECT_TRUE(IsInMenu());
+                EXPECT_FALSE(Service<GameSessionRegistry>().HasActiveSession());
+                continue;
+            }
+            EXPECT_EQ(TheWorld().SceneName(), SceneNames::Campaign);
+            if (IsInMenu()) continue;
+            EXPECT_EQ(Campaign().CurrentState(), State::ChapterProgress);
+            EXPECT_EQ(Sheet(), sheet);
+            EXPECT_EQ(Campaign().CurrentStage().name, stage);
+
+            BeginStage();
+            Die();
+            EXPECT_FALSE(ReviveScreen().freeReviveButton->Object().IsActiveInHierarchy());
+            const Amounts expected = BelongingsWithTheBank();
+            Reopen(killed);
+            ASSERT_TRUE(IsInMenu());
+            EXPECT_EQ(Belongings(), expected);
+            EXPECT_FALSE(Service<GameSessionRegistry>().HasActiveSession());
+        }
+    }
 }
 
 TEST_F(CampaignRunTest, TheCameraLeansInOnAWinUnlessTheDeviceIsSlow) {
