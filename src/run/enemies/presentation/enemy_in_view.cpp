@@ -1,6 +1,7 @@
 #include "run/enemies/presentation/enemy_in_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/scene/scene_object.h"
 #include "run/arena/arena.h"
@@ -8,8 +9,9 @@
 namespace quenvald {
 namespace {
 
-// How much taller it stands for each share of its width that the wall takes.
-constexpr float Bulge = 0.25f;
+// Squashed in width alone, a round body would turn into a tall and thin one. Giving up a little of its height with it
+// keeps something of its shape, and it is still larger than one that is whole.
+constexpr float HeightGiven = 0.3f;
 
 // Where something this wide whose middle is at x is seen whole, as near to x as it can be.
 float InView(float x, float halfWidth) {
@@ -30,8 +32,8 @@ void EnemyInView::LateUpdate() {
 
     const float middle = unleant + place.x;
     const float room = std::min(middle, Arena::Width - middle);
-    const float squash = halfWidth > room ? room / halfWidth : 1;
-    press->SetLocalScale({squash, 1 + Bulge * (1 - squash), 1});
+    const float squash = halfWidth > room ? std::max(room, 0.0f) / halfWidth : 1;
+    press->SetLocalScale({squash, std::pow(squash, HeightGiven), 1});
     shadow->SetLocalScale({squash, 1, 1});
 
     const float scale = figure->WorldScale().x;

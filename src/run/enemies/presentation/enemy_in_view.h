@@ -6,9 +6,9 @@ namespace quenvald {
 
 // Keeps what is drawn of a large enemy on screen and where it is hit. Its collider meets the walls, but its model may
 // be wider, and wider still as it swells or squashes. Where its widest part would cross the screen's edge, the model
-// leans in from that wall, but only a little, so that the middle of what the player sees stays over the collider; the
-// rest it is pressed flat against the wall, as a balloon on glass, and bulges a little upward for it. The root and its
-// collider stay where they are, and so does the fight.
+// leans in from that wall, but only a little, so that the middle of what the player sees stays over the collider; for
+// the rest it is pressed narrower against the wall, as a balloon on glass. The root and its collider stay where they
+// are, and so does the fight.
 class EnemyInView final : public Component {
 public:
     // Holds all that is drawn of it, and leans.
