@@ -61,7 +61,7 @@ protected:
         const DrawContext context{
             list, App().graphics->atlas,
             CameraView(camera.Object().Position(), camera.Object().Rotation(), camera.fieldOfView, wide)};
-        for (Renderer* renderer : agent.Object().FindDescendant("Look")->FindAllInChildren<Renderer>()) {
+        for (Renderer* renderer : agent.Object().FindDescendant("Figure")->FindAllInChildren<Renderer>()) {
             if (renderer->IsActiveAndEnabled()) renderer->Draw(context);
         }
         std::pair across(wide.x, 0.0f);
@@ -70,6 +70,12 @@ protected:
             across.second = std::max(across.second, vertex.position.x - screen.x);
         }
         return across;
+    }
+
+    // In world units, where an arrow would be aimed at it.
+    static float DrawnMiddle(const Agent& agent) {
+        const auto [left, right] = DrawnAcross(agent);
+        return Camera::Main()->ScreenToWorld(Vec2((left + right) / 2, 0)).x;
     }
 
     // The newest particle of the scene's emitter of this picture.
@@ -133,7 +139,7 @@ TEST_F(EnemyLooksTest, TheCatalogsEnemiesAreFair) {
             EXPECT_GT(rise, 2 * HeroHeight);
             EXPECT_LT(rise + look.size * look.growth, Arena::Height);
         }
-        // An attack that its template does not know of would come without warning.
+        // An attack that its look does not know of would come without warning.
         for (const CustomBehaviorData* behavior : enemy->customBehaviors) {
             EXPECT_TRUE(look.isCrusher || !dynamic_cast<const ThwompBehaviorData*>(behavior));
             const auto* shooter = dynamic_cast<const ProjectileBehaviorData*>(behavior);
@@ -198,6 +204,34 @@ TEST_F(EnemyLooksTest, ALargeEnemyAtAWallIsSeenWholeWhileItsColliderStaysThere) 
             const Camera& camera = *Camera::Main();
             EXPECT_LE(left, camera.WorldToScreen(place - Vec3(collider.x / 2, 0, 0)).x + Margins);
             EXPECT_GE(right, camera.WorldToScreen(place + Vec3(collider.x / 2, 0, 0)).x - Margins);
+            EXPECT_LE(std::abs(DrawnMiddle(agent) - place.x), collider.x / 4) << "within half its radius";
+
+            agent.DecrementHp(1, false);
+            Step(2);
+            ASSERT_TRUE(agent.Object().FindDescendant("HpBar")->IsActiveInHierarchy());
+            const auto [barLeft, barRight] = DrawnAcross(agent);
+            EXPECT_GE(barLeft, -0.5f) << "with its hit points";
+            EXPECT_LE(barRight, App().screen.size.x + 0.5f) << "with its hit points";
+            Agents().ResetAll();
+            Step(2);
+        }
+    }
+}
+
+TEST_F(EnemyLooksTest, ArrowsAimedAtTheMiddleOfASwollenEnemyAtAWallHitIt) {
+    for (const char* size : {"720x1280", "720x1680"}) {
+        Play(std::string("size ") + size);
+        for (const bool atLeft : {true, false}) {
+            SCOPED_TRACE(fmt::format("at the {} wall of {}", atLeft ? "left" : "right", size));
+            Agent& puffcap = Pin("puffcap", 1000, {180, 200});
+            const float radius = puffcap.collider->WorldSize().x / 2;
+            puffcap.Object().SetPosition({atLeft ? radius : Arena::Width - radius, 200, 0});
+            puffcap.DecrementHp(900, false);
+            Wait(1);
+
+            Steer(DrawnMiddle(puffcap));
+            EXPECT_TRUE(Within(3, [&] { return puffcap.hp < 100; }));
+            Release();
             Agents().ResetAll();
             Step(2);
         }
@@ -211,12 +245,8 @@ TEST_F(EnemyLooksTest, ASwollenEnemysSparksAndBurstComeFromItsLook) {
     puffcap.DecrementHp(950, false);
     Wait(1);
     const SceneObject& body = puffcap.Object().Get<RandomBallColor>().enemyBody->Object();
-    const auto middle = [&] {
-        const auto [left, right] = DrawnAcross(puffcap);
-        return Camera::Main()->ScreenToWorld(Vec2((left + right) / 2, 0)).x;
-    };
-    const float leant = middle();
-    ASSERT_GT(leant, puffcap.Object().Position().x + 10) << "it leans in from the wall";
+    const float leant = DrawnMiddle(puffcap);
+    ASSERT_GT(leant, puffcap.Object().Position().x + 5) << "it leans in from the wall";
 
     Steer(20);
     ASSERT_TRUE(Within(5, [&] { return puffcap.hp < 50; }));
@@ -226,7 +256,7 @@ TEST_F(EnemyLooksTest, ASwollenEnemysSparksAndBurstComeFromItsLook) {
     EXPECT_LT(spark.position.y, body.Position().y) << "under its swollen body";
 
     Wait(1);
-    const float before = middle();
+    const float before = DrawnMiddle(puffcap);
     puffcap.DecrementHp(100, false);
     const Particle& ring = Newest("fx/ring");
     EXPECT_NEAR(ring.position.x, before, 2);
@@ -360,19 +390,19 @@ TEST_F(EnemyLooksTest, AnEnemyComesBackFromThePoolAsGoodAsNew) {
     for (const char* enemy : {"puffcap", "shellback"}) {
         SCOPED_TRACE(enemy);
         Agent& agent = Pin(enemy, 1000, {180, 200});
-        const SceneObject& look = *agent.Object().FindDescendant("Look");
+        const SceneObject& figure = *agent.Object().FindDescendant("Figure");
         agent.Highlight();
         Steer(180);
         ASSERT_TRUE(Within(20, [&] { return agent.hp < 980; }));
         Release();
-        EXPECT_EQ(look.LocalScale().x > 1, !agent.agentData->hasGunShield);
+        EXPECT_EQ(figure.LocalScale().x > 1, !agent.agentData->hasGunShield);
         agent.Object().Get<FlameDebuff>().Restart(1, 1, true, 0);
         agent.Object().Get<LightningDebuff>().PropagateHit();
         Agents().ResetAll();
 
         ASSERT_EQ(&Pin(enemy, 1000, {40, 400}), &agent);
         Step(2);
-        EXPECT_EQ(look.LocalScale(), Vec3(1));
+        EXPECT_EQ(figure.LocalScale(), Vec3(1));
         EXPECT_EQ(GlowOf(agent).a, 0);
         EXPECT_FALSE(agent.Object().FindDescendant("LootHalo")->IsActiveSelf());
         const SceneObject* shield = agent.Object().FindDescendant("Shield");

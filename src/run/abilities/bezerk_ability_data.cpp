@@ -17,22 +17,19 @@ public:
     // With the share of hit points lost, and 0 for a hero who is down.
     Signal<float> onFuryChanged;
 
-    int Bonus() const { return _bonus; }
-
     // Whether the hero was hurt or healed, the bonus is taken off and worked out again from the hit points now.
     void Refresh() {
         HeroStats& stats = *_hero.stats;
-        const int calm = SaturatingSubtract(stats.attackPower, _bonus);
+        const int calm = CalmAttack(stats);
         const float lost = 1 - static_cast<float>(stats.hp) / static_cast<float>(stats.maxHp);
         stats.attackPower = SaturatingAdd(calm, TruncateToInt(_ratio * lost * static_cast<float>(calm)));
-        _bonus = stats.attackPower - calm;
+        stats.rageBonus = stats.attackPower - calm;
         onFuryChanged.Raise(_hero.IsDown() ? 0 : lost);
     }
 
 private:
     Hero& _hero;
     float _ratio;
-    int _bonus = 0;
 };
 
 }  // namespace
@@ -51,11 +48,6 @@ void BezerkAbilityData::OnApplied(BaseGameContext& context) const {
     hero.OnDamaged.Subscribe(rage, &Rage::Refresh);
     hero.OnHealed.Subscribe(rage, &Rage::Refresh);
     rage.Refresh();
-}
-
-int CalmAttack(const HeroStats& stats) {
-    const Rage* rage = stats.Object().Find<Rage>();
-    return SaturatingSubtract(stats.attackPower, rage ? rage->Bonus() : 0);
 }
 
 void RaiseAttack(Hero& hero, int gain) {

@@ -1,5 +1,7 @@
 #include "run/stats/hero_stats.h"
 
+#include "platform/core/math.h"
+
 namespace quenvald {
 
 int HeroStats::GetAbilityCount(const AbilityData& ability) const {
@@ -13,6 +15,10 @@ int HeroStats::AcquiredAbilityCount() const {
         total += count;
     }
     return total;
+}
+
+int CalmAttack(const HeroStats& stats) {
+    return SaturatingSubtract(stats.attackPower, stats.rageBonus);
 }
 
 }  // namespace quenvald

@@ -31,6 +31,9 @@ public:
 
     int maxHp = 0;
     int attackPower = 0;
+    // What the berserk ability's rage adds to the attack in force. It is worked out again with every change of hit
+    // points.
+    int rageBonus = 0;
     // Volleys a second.
     float attackSpeed = 0;
     // The share of damage that is taken off.
@@ -59,8 +62,7 @@ public:
 };
 
 // The attack without the rage: what the rage is worked out from, and what a run keeps of its boosts. A boost taken
-// while raging starts from the attack in force, so its share of the bonus stays in this for good. Only the berserk
-// ability knows its rage, and it works this out.
+// while raging starts from the attack in force, so its share of the bonus stays in this for good.
 int CalmAttack(const HeroStats& stats);
 
 }  // namespace quenvald

@@ -10,7 +10,7 @@ class Agent;
 class EnemyEffects;
 
 // The particles and the sound for each thing that an enemy does or suffers, scaled to its size and in its colour. They
-// come from its look, which may have swollen beyond its collider and leant in from a wall.
+// come from its model, which may have swollen beyond its collider and leant in from a wall.
 class EnemyFeedback final : public Component {
 public:
     Agent* agent = nullptr;

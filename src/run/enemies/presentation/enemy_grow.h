@@ -7,8 +7,8 @@ namespace quenvald {
 
 class Agent;
 
-// Swells an enemy's look as it loses hit points, from its foot up, so that a swollen one still meets the ground where
-// it bounces and the bullets where they hit. Its collider keeps its size: the look is no part of the fight.
+// Swells an enemy's figure as it loses hit points, from its foot up, so that a swollen one still meets the ground where
+// it bounces and the bullets where they hit. Its collider keeps its size: the figure is no part of the fight.
 class EnemyGrow final : public Component {
 public:
     Agent* agent = nullptr;

@@ -26,7 +26,7 @@ void WireBounce(const WiredEnemy& enemy) {
     bounce.onBounce.Subscribe(enemy.relay, &Relay::OnBounce);
     bounce.onBounce.Subscribe(enemy.feedback, &EnemyFeedback::OnBounce);
 
-    if (enemy.kind.isJelly) {
+    if (enemy.look.isJelly) {
         auto& squish = enemy.root.Add<SlimeSquishEffect>();
         squish.slimeBody = enemy.rig.body;
         squish.jelly = enemy.rig.jelly;
@@ -35,7 +35,7 @@ void WireBounce(const WiredEnemy& enemy) {
         bounce.onBounce.Subscribe(squish, &SlimeSquishEffect::DoGroundSquish);
         enemy.agent.onSpawn.Subscribe(enemy.colors, &RandomBallColor::RandomizeBodyColor);
     }
-    if (const auto& numbers = enemy.kind.flap) {
+    if (const auto& numbers = enemy.look.flap) {
         auto& flap = enemy.root.Add<EnemyWingFlap>();
         flap.agent = &enemy.agent;
         flap.bounceBehavior = &bounce;
@@ -97,8 +97,8 @@ void WireShooter(const WiredEnemy& enemy) {
 void WireBehaviors(const WiredEnemy& enemy) {
     enemy.root.Add<SplitBehavior>().onSplit.Subscribe(enemy.feedback, &EnemyFeedback::OnSplit);
     WireBounce(enemy);
-    if (enemy.kind.isCrusher) WireCrusher(enemy);
-    if (enemy.kind.muzzle) WireShooter(enemy);
+    if (enemy.look.isCrusher) WireCrusher(enemy);
+    if (enemy.look.muzzle) WireShooter(enemy);
 }
 
 }  // namespace quenvald

@@ -17,9 +17,9 @@ constexpr auto Paint = &SpriteRenderer::color;
 constexpr Color Faint = White.WithAlpha(0.45f);
 constexpr auto Linear = Curve::Shape::Linear;
 
-AnimationClip DeathClip(const EnemyTemplate& kind) {
+AnimationClip DeathClip(const EnemyTemplate& look) {
     AnimationClip death(clip::Death);
-    if (!kind.isBoss) return death.Scale(node::Pose, {{0, {1.3f, 1.15f}}, {0.1f, 0.6f}}).FadeIn(0);
+    if (!look.isBoss) return death.Scale(node::Pose, {{0, {1.3f, 1.15f}}, {0.1f, 0.6f}}).FadeIn(0);
 
     // clang-format off
     death.Scale(node::Pose, {{0, 1}, {0.15f, {1.12f, 0.9f}}, {0.4f, {0.92f, 1.1f}}, {0.65f, {1.15f, 0.92f}},
@@ -50,8 +50,8 @@ void AddCrusherClips(std::vector<AnimationClip>& clips) {
     // clang-format on
 }
 
-AnimationLayer PoseLayer(const EnemyTemplate& kind) {
-    const float give = kind.isBoss ? 0.17f : 0.28f;
+AnimationLayer PoseLayer(const EnemyTemplate& look) {
+    const float give = look.isBoss ? 0.17f : 0.28f;
     // clang-format off
     std::vector<AnimationClip> clips{
         AnimationClip(clip::Idle).Loop().Scale(node::Pose, {{0, 1}, {0.55f, {1.025f, 0.97f}}, {1.1f, 1}}),
@@ -60,15 +60,15 @@ AnimationLayer PoseLayer(const EnemyTemplate& kind) {
         AnimationClip(clip::Bounce).FadeIn(0).Then(clip::Idle)
             .Scale(node::Pose, {{0, {1 + give, 1 - give}}, {0.14f, {1 - give / 2, 1 + give * 0.6f}}, {0.45f, 1}})
             .Move(node::Pose, {{0, {}}, {0.04f, {0, -8}}, {0.14f, {}}}),
-        DeathClip(kind),
+        DeathClip(look),
     };
     // clang-format on
-    if (kind.isCrusher) AddCrusherClips(clips);
+    if (look.isCrusher) AddCrusherClips(clips);
     return {.clips = std::move(clips)};
 }
 
-AnimationLayer FlinchLayer(const EnemyTemplate& kind) {
-    const float give = kind.isBoss ? 0.035f : 0.1f;
+AnimationLayer FlinchLayer(const EnemyTemplate& look) {
+    const float give = look.isBoss ? 0.035f : 0.1f;
     const auto flinch = [](Symbol name, float squash, float lift) {
         return AnimationClip(name)
             .FadeIn(0)
@@ -80,7 +80,7 @@ AnimationLayer FlinchLayer(const EnemyTemplate& kind) {
                       flinch(clip::HitPlayer, -give * 2, -5)}};
 }
 
-AnimationLayer AttackLayer(const EnemyTemplate& kind) {
+AnimationLayer AttackLayer(const EnemyTemplate& look) {
     // clang-format off
     AnimationClip windUp = AnimationClip(clip::WindUp)
         .Scale(node::Core, {{0, 1}, {0.5f, {1.14f, 1.08f}}})
@@ -91,8 +91,8 @@ AnimationLayer AttackLayer(const EnemyTemplate& kind) {
         .Scale(node::Core, {{0, {0.88f, 1.12f}}, {0.25f, 1}})
         .Move(node::Core, {{0, {}}, {0.05f, {0, 7}}, {0.3f, {}}});
     // clang-format on
-    for (std::size_t i = 0; i < kind.parts.size(); ++i) {
-        if (kind.parts[i].role != Role::Barrel && kind.parts[i].role != Role::Turret) continue;
+    for (std::size_t i = 0; i < look.parts.size(); ++i) {
+        if (look.parts[i].role != Role::Barrel && look.parts[i].role != Role::Turret) continue;
         launch.Scale(node::Joint(i), {{0, {1.2f, 0.75f}}, {0.25f, 1}});
     }
     return {.clips = {AnimationClip(clip::Holstered), windUp, launch}, .additive = true};
@@ -114,9 +114,9 @@ AnimationLayer ShieldLayer() {
 }
 
 // The loop of a part that never rests, if it is one.
-std::optional<AnimationClip> LimbLoop(const EnemyTemplate& kind, std::size_t index) {
-    const EnemyPart& part = kind.parts[index];
-    const float beat = kind.isBoss ? 0.8f : 0.45f;
+std::optional<AnimationClip> LimbLoop(const EnemyTemplate& look, std::size_t index) {
+    const EnemyPart& part = look.parts[index];
+    const float beat = look.isBoss ? 0.8f : 0.45f;
     AnimationClip loop(node::Joint(index));
     for (int side = 0; side < (part.mirrored ? 2 : 1); ++side) {
         const Symbol joint = node::Joint(index, side == 1);
@@ -134,7 +134,7 @@ std::optional<AnimationClip> LimbLoop(const EnemyTemplate& kind, std::size_t ind
                 loop.Scale(joint, {{0, {1.04f, 0.95f}}, {beat * 0.7f, {0.96f, 1.06f}}, {beat * 1.4f, {1.04f, 0.95f}}});
                 break;
             case Role::Spin:
-                loop.Turn(joint, {{0, 0}, {kind.size / 14, -360}}, Linear);
+                loop.Turn(joint, {{0, 0}, {look.size / 14, -360}}, Linear);
                 break;
             default:
                 return std::nullopt;
@@ -144,20 +144,20 @@ std::optional<AnimationClip> LimbLoop(const EnemyTemplate& kind, std::size_t ind
 }
 
 // It leans into its way. The velocity comes in with the opposite sign.
-AnimationLayer LeanLayer(const EnemyTemplate& kind) {
-    const float lean = kind.isBoss || kind.isCrusher ? 4 : 12;
+AnimationLayer LeanLayer(const EnemyTemplate& look) {
+    const float lean = look.isBoss || look.isCrusher ? 4 : 12;
     return {.clips = {AnimationClip("Lean").Turn(node::Core, {{-2, -lean}, {2, lean}}, Linear).DrivenBy(clip::VelX)},
             .additive = true};
 }
 
 }  // namespace
 
-Animations MakeEnemyClips(const EnemyTemplate& kind) {
-    std::vector<AnimationLayer> layers{PoseLayer(kind), FlinchLayer(kind), LeanLayer(kind)};
-    if (kind.muzzle) layers.push_back(AttackLayer(kind));
-    if (kind.Has(Role::Shield)) layers.push_back(ShieldLayer());
-    for (std::size_t i = 0; i < kind.parts.size(); ++i) {
-        if (const auto loop = LimbLoop(kind, i)) layers.push_back({.clips = {*loop}});
+Animations MakeEnemyClips(const EnemyTemplate& look) {
+    std::vector<AnimationLayer> layers{PoseLayer(look), FlinchLayer(look), LeanLayer(look)};
+    if (look.muzzle) layers.push_back(AttackLayer(look));
+    if (look.Has(Role::Shield)) layers.push_back(ShieldLayer());
+    for (std::size_t i = 0; i < look.parts.size(); ++i) {
+        if (const auto loop = LimbLoop(look, i)) layers.push_back({.clips = {*loop}});
     }
     return MakeLayeredAnimations(std::move(layers));
 }

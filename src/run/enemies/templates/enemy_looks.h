@@ -9,7 +9,7 @@ class AgentManager;
 class AssetKinds;
 class SceneObject;
 
-// The templates of enemies and of their projectiles.
+// The looks of enemies and of their shots.
 void AddEnemyTemplateKinds(AssetKinds& kinds);
 
 // Adds what all of a scene's enemies share: the damage numbers and the particles.

@@ -42,8 +42,8 @@ SpriteRenderer& AddSprite(SceneObject& object, Sprite picture, int layer, int or
 }
 
 // Small enemies are painted over large ones. The parts of one share an order, and so stay together in a crowd.
-int PaintOrder(const EnemyTemplate& kind) {
-    return -RoundToInt(kind.size);
+int PaintOrder(const EnemyTemplate& look) {
+    return -RoundToInt(look.size);
 }
 
 Shade EnemyShading(const ShaderInputs& inputs) {
@@ -57,16 +57,16 @@ Shade EnemyShading(const ShaderInputs& inputs) {
     return shade;
 }
 
-std::shared_ptr<Material> MakeSkin(const EnemyTemplate& kind) {
+std::shared_ptr<Material> MakeSkin(const EnemyTemplate& look) {
     auto skin = std::make_shared<Material>();
     skin->shading = EnemyShading;
     // All but white. It is there for its hue, about which the shades vary.
-    skin->SetColor(shader::Tint, Color::FromHsv({kind.color.ToHsv().hue, 0.01f, 1}));
+    skin->SetColor(shader::Tint, Color::FromHsv({look.color.ToHsv().hue, 0.01f, 1}));
     return skin;
 }
 
-SceneObject& AddJoint(SceneObject& core, const EnemyTemplate& kind, std::size_t index, bool isTwin) {
-    const EnemyPart& part = kind.parts[index];
+SceneObject& AddJoint(SceneObject& core, const EnemyTemplate& look, std::size_t index, bool isTwin) {
+    const EnemyPart& part = look.parts[index];
     SceneObject* parent = &core;
     if (part.role == Role::Shield || part.role == Role::Cracks) parent = core.FindDescendant(enemy_node::Shield);
     if (isTwin) {
@@ -77,10 +77,10 @@ SceneObject& AddJoint(SceneObject& core, const EnemyTemplate& kind, std::size_t 
     return AddNode(*parent, part.role == Role::Rage ? enemy_node::Rage : enemy_node::Joint(index, isTwin), joint);
 }
 
-void AddPart(EnemyRig& rig, SceneObject& joint, const EnemyTemplate& kind, const EnemyPart& part) {
-    SpriteRenderer& sprite = AddSprite(joint, part.picture, SortingLayers::Agents, PaintOrder(kind));
+void AddPart(EnemyRig& rig, SceneObject& joint, const EnemyTemplate& look, const EnemyPart& part) {
+    SpriteRenderer& sprite = AddSprite(joint, part.picture, SortingLayers::Agents, PaintOrder(look));
     sprite.size = sprite.Size();
-    sprite.rasterScale = kind.growth;
+    sprite.rasterScale = look.growth;
     sprite.pivot = 0.5f + (Vec2(joint.LocalPosition()) - part.centre) / *sprite.size;
     rig.reach = std::max(rig.reach, std::abs(part.centre.x) + sprite.size->x / 2);
 
@@ -97,26 +97,32 @@ void AddPart(EnemyRig& rig, SceneObject& joint, const EnemyTemplate& kind, const
     if (part.role == Role::Rage) sprite.color = Transparent;
 }
 
-SceneObject& AddModel(EnemyRig& rig, const EnemyTemplate& kind) {
-    rig.visual = &AddNode(*rig.look, "Visual", {0, kind.size / 2});
-    SceneObject* foot = &AddNode(*rig.visual, enemy_node::Pose, {0, -kind.size / 2});
-    if (kind.isJelly) foot = rig.jelly = &AddNode(*foot, "Jelly");
-    rig.core = &AddNode(*foot, enemy_node::Core, {0, kind.size / 2});
+SceneObject& AddModel(EnemyRig& rig, const EnemyTemplate& look) {
+    rig.visual = &AddNode(*rig.figure, "Visual", {0, look.size / 2});
+    SceneObject* foot = nullptr;
+    if (look.IsKeptInView()) {
+        rig.press = &AddNode(*rig.visual, "Press", {0, -look.size / 2});
+        foot = &AddNode(*rig.press, enemy_node::Pose);
+    } else {
+        foot = &AddNode(*rig.visual, enemy_node::Pose, {0, -look.size / 2});
+    }
+    if (look.isJelly) foot = rig.jelly = &AddNode(*foot, "Jelly");
+    rig.core = &AddNode(*foot, enemy_node::Core, {0, look.size / 2});
     SceneObject& core = *rig.core;
 
-    for (std::size_t i = 0; i < kind.parts.size(); ++i) {
-        const EnemyPart& part = kind.parts[i];
+    for (std::size_t i = 0; i < look.parts.size(); ++i) {
+        const EnemyPart& part = look.parts[i];
         const bool isOfShield = part.role == Role::Shield || part.role == Role::Cracks;
         if (isOfShield && !core.FindDescendant(enemy_node::Shield)) {
             SceneObject& shield = AddNode(core, enemy_node::Shield);
-            AddSprite(shield, "enemies/bubble", SortingLayers::Agents, PaintOrder(kind)).size = Vec2(kind.size * 1.3f);
-            rig.reach = std::max(rig.reach, kind.size * 1.3f / 2);
+            AddSprite(shield, "enemies/bubble", SortingLayers::Agents, PaintOrder(look)).size = Vec2(look.size * 1.3f);
+            rig.reach = std::max(rig.reach, look.size * 1.3f / 2);
         }
-        AddPart(rig, AddJoint(core, kind, i, false), kind, part);
-        if (part.mirrored) AddPart(rig, AddJoint(core, kind, i, true), kind, part);
+        AddPart(rig, AddJoint(core, look, i, false), look, part);
+        if (part.mirrored) AddPart(rig, AddJoint(core, look, i, true), look, part);
     }
 
-    const std::shared_ptr<Material> skin = MakeSkin(kind);
+    const std::shared_ptr<Material> skin = MakeSkin(look);
     rig.body->SetSharedMaterial(skin);
     for (Renderer* limb : rig.limbs) {
         limb->SetSharedMaterial(skin);
@@ -124,33 +130,33 @@ SceneObject& AddModel(EnemyRig& rig, const EnemyTemplate& kind) {
     return core;
 }
 
-void AddGroundMarks(EnemyRig& rig, const EnemyTemplate& kind) {
-    SceneObject& ground = AddNode(*rig.look, "Shadow");
+void AddGroundMarks(EnemyRig& rig, const EnemyTemplate& look) {
+    SceneObject& ground = AddNode(*rig.figure, "Shadow");
     rig.shadow = &AddSprite(ground, "enemies/shadow", SortingLayers::Shadows);
-    rig.shadow->size = Vec2(kind.size, 5 + kind.size * 0.08f);
-    if (!kind.isCrusher) return;
+    rig.shadow->size = Vec2(look.size, 5 + look.size * 0.08f);
+    if (!look.isCrusher) return;
 
     auto& danger = AddSprite(AddNode(ground, enemy_node::Danger), "enemies/danger", SortingLayers::Warnings);
-    danger.size = Vec2(kind.size, DangerHeight);
+    danger.size = Vec2(look.size, DangerHeight);
     danger.pivot = {0.5f, 0};
     danger.color = Transparent;
 }
 
-void AddHpBar(EnemyRig& rig, const EnemyTemplate& kind) {
-    SceneObject& bar = AddNode(*rig.look, "HpBar", {0, kind.size * 1.18f + 6});
+void AddHpBar(EnemyRig& rig, const EnemyTemplate& look) {
+    SceneObject& bar = AddNode(*rig.figure, "HpBar", {0, look.size * 1.18f + 6});
     rig.hpBar = &bar.Add<HpBarRenderer>();
-    rig.hpBar->size *= kind.isBoss ? 2.0f : std::clamp(kind.size / 56, 0.85f, 1.4f);
+    rig.hpBar->size *= look.isBoss ? 2.0f : std::clamp(look.size / 56, 0.85f, 1.4f);
     rig.hpBar->sortingLayer = SortingLayers::AgentLabels;
 
-    const Vec2 textPlace(0, kind.isBoss ? 0 : 7);
+    const Vec2 textPlace(0, look.isBoss ? 0 : 7);
     rig.hpText = &AddNode(bar, "HpText", textPlace).Add<WorldLabel>("", HpTextStyle);
     rig.hpText->sortingLayer = SortingLayers::AgentLabels;
     rig.hpText->sortingOrder = 1;
 }
 
-void AddGun(EnemyRig& rig, SceneObject& core, const EnemyTemplate& kind) {
+void AddGun(EnemyRig& rig, SceneObject& core, const EnemyTemplate& look) {
     const Vec2 origin = rig.turret ? rig.turret->LocalPosition() : Vec3(0);
-    rig.muzzle = &AddNode(rig.turret ? *rig.turret : core, "Muzzle", *kind.muzzle - origin);
+    rig.muzzle = &AddNode(rig.turret ? *rig.turret : core, "Muzzle", *look.muzzle - origin);
     auto& charge = AddSprite(AddNode(*rig.muzzle, enemy_node::Charge), "enemies/charge", SortingLayers::AgentLabels);
     charge.color = Transparent;
 
@@ -165,38 +171,38 @@ std::string enemy_node::Joint(std::size_t index, bool isTwin) {
     return (isTwin ? "Twin" : "Part") + std::to_string(index);
 }
 
-void PrewarmRigMarks(const EnemyTemplate& kind) {
+void PrewarmRigMarks(const EnemyTemplate& look) {
     Atlas& atlas = App().graphics->atlas;
-    atlas.Prewarm("enemies/ice", IceShare * kind.size * CanvasUnitsPerWorldUnit);
-    if (kind.isCrusher) atlas.Prewarm("enemies/danger", Vec2(kind.size, DangerHeight) * CanvasUnitsPerWorldUnit);
-    if (kind.muzzle) atlas.Prewarm("enemies/reticle");
+    atlas.Prewarm("enemies/ice", IceShare * look.size * CanvasUnitsPerWorldUnit);
+    if (look.isCrusher) atlas.Prewarm("enemies/danger", Vec2(look.size, DangerHeight) * CanvasUnitsPerWorldUnit);
+    if (look.muzzle) atlas.Prewarm("enemies/reticle");
     // The hit points of one that grows grow with it, beyond the sizes that all enemies' are prewarmed at.
-    if (kind.growth > 1) {
+    if (look.growth > 1) {
         TextStyle grown = HpTextStyle;
-        grown.size *= CanvasUnitsPerWorldUnit * kind.growth;
+        grown.size *= CanvasUnitsPerWorldUnit * look.growth;
         PrewarmText("-,0123456789", grown, GlyphSizes::Stepped);
     }
 }
 
-EnemyRig BuildEnemyRig(SceneObject& root, const EnemyTemplate& kind) {
+EnemyRig BuildEnemyRig(SceneObject& root, const EnemyTemplate& look) {
     EnemyRig rig;
-    rig.look = &AddNode(root, "Look", {0, -kind.size / 2});
-    SceneObject& core = AddModel(rig, kind);
-    AddGroundMarks(rig, kind);
-    AddHpBar(rig, kind);
+    rig.figure = &AddNode(root, "Figure", {0, -look.size / 2});
+    SceneObject& core = AddModel(rig, look);
+    AddGroundMarks(rig, look);
+    AddHpBar(rig, look);
 
-    rig.lootHalo = &AddNode(*rig.look, "LootHalo", {0, kind.size / 2});
-    AddSprite(*rig.lootHalo, "enemies/loot_halo", SortingLayers::Agents - 1).size = Vec2(kind.size * 1.5f + 24);
+    rig.lootHalo = &AddNode(*rig.figure, "LootHalo", {0, look.size / 2});
+    AddSprite(*rig.lootHalo, "enemies/loot_halo", SortingLayers::Agents - 1).size = Vec2(look.size * 1.5f + 24);
 
-    rig.ice = &AddNode(core, "Ice", {0, -kind.size * 0.42f});
-    AddSprite(*rig.ice, "enemies/ice", SortingLayers::Agents, PaintOrder(kind)).size = IceShare * kind.size;
+    rig.ice = &AddNode(core, "Ice", {0, -look.size * 0.42f});
+    AddSprite(*rig.ice, "enemies/ice", SortingLayers::Agents, PaintOrder(look)).size = IceShare * look.size;
 
     rig.lightning =
         &root.Add<LineRenderer>(RibbonStyle{.width = 14, .color = Color::Rgb(0xfff56b, 0.3f), .softness = 1});
     rig.lightning->sortingLayer = SortingLayers::AgentLabels;
 
-    if (kind.muzzle) {
-        AddGun(rig, core, kind);
+    if (look.muzzle) {
+        AddGun(rig, core, look);
         rig.reticle = &AddNode(root, "Reticle");
         AddSprite(*rig.reticle, "enemies/reticle", SortingLayers::Projectiles);
     }

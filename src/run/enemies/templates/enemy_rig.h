@@ -24,7 +24,7 @@ inline constexpr const char* Rage = "Rage";
 inline constexpr const char* Danger = "Danger";
 inline constexpr const char* Charge = "Charge";
 
-// The joint of the template's part of this index, or of its twin.
+// The joint of the look's part of this index, or of its twin.
 std::string Joint(std::size_t index, bool isTwin = false);
 
 }  // namespace enemy_node
@@ -32,12 +32,14 @@ std::string Joint(std::size_t index, bool isTwin = false);
 // Pupils hang from a point this far above the centre, so far that they slide rather than swing.
 inline constexpr float GazeReach = 200;
 
-// All that is drawn of one enemy. What its template does not call for is null.
+// All that is drawn of one enemy. What its look does not call for is null.
 struct EnemyRig {
     // Stands on the enemy's foot and holds its model, shadow, hit points and halo: what swells with it, while its
     // collider, on the root, keeps its size.
-    SceneObject* look = nullptr;
+    SceneObject* figure = nullptr;
     SceneObject* visual = nullptr;
+    // Between the model and its pose, on its foot, for one that is pressed flat against the walls.
+    SceneObject* press = nullptr;
     SceneObject* jelly = nullptr;
     SceneObject* core = nullptr;
     Renderer* body = nullptr;
@@ -63,9 +65,9 @@ struct EnemyRig {
     SceneObject* reticle = nullptr;
 };
 
-EnemyRig BuildEnemyRig(SceneObject& root, const EnemyTemplate& kind);
+EnemyRig BuildEnemyRig(SceneObject& root, const EnemyTemplate& look);
 // Has the marks that come and go with play rasterised ahead: the ice of a frozen enemy, a crusher's warning, a reticle.
-void PrewarmRigMarks(const EnemyTemplate& kind);
+void PrewarmRigMarks(const EnemyTemplate& look);
 
 // Whether a part flashes and glows with the body.
 bool TakesBodyColor(const EnemyPart& part);

@@ -42,6 +42,13 @@ bool EnemyTemplate::Has(EnemyPart::Role role) const {
     return std::ranges::find(parts, role, &EnemyPart::role) != parts.end();
 }
 
+// The others do not reach far enough past their colliders to be cut by the screen's edge. A shooter's shots start from
+// its muzzle, and a crusher's warning marks the ground where it will drop, so their pictures have to stay over their
+// colliders.
+bool EnemyTemplate::IsKeptInView() const {
+    return (growth > 1 || isBoss) && !muzzle && !isCrusher;
+}
+
 void EnemyTemplate::PrewarmPictures() const {
     Atlas& atlas = App().graphics->atlas;
     for (const EnemyPart& part : parts) {

@@ -50,8 +50,9 @@ struct EnemyPart {
     void Read(RecordReader& in);
 };
 
-// How one kind of enemy looks. It builds the agent with its collider, its debuffs and all that shows and sounds what
-// happens to it; what it does is in its AgentData. A new enemy is therefore some pictures and two records.
+// An enemy's look: how one enemy of the catalog appears. It builds the agent with its collider, its debuffs and all
+// that shows and sounds what happens to it; what it does is in its AgentData. A new enemy is therefore some pictures
+// and two records.
 class EnemyTemplate final : public AgentTemplateAsset {
 public:
     // The hang at the top of each bounce.
@@ -87,6 +88,8 @@ public:
     int shieldStrength = 1;
 
     bool Has(EnemyPart::Role role) const;
+    // Whether it leans in and is pressed flat at the walls to stay on screen, as only the large ones need to.
+    bool IsKeptInView() const;
     // Has its pictures rasterised with the next frame.
     void PrewarmPictures() const;
 

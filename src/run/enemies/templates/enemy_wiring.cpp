@@ -3,6 +3,7 @@
 #include "platform/core/random.h"
 #include "platform/effects/line_renderer.h"
 #include "platform/graphics/sprite_renderer.h"
+#include "platform/physics/collider.h"
 #include "platform/text/world_label.h"
 #include "run/arena/arena.h"
 #include "run/enemies/agent.h"
@@ -15,6 +16,7 @@
 #include "run/enemies/presentation/enemy_look_at_player.h"
 #include "run/enemies/presentation/enemy_shadow.h"
 #include "run/enemies/presentation/enemy_shield.h"
+#include "run/enemies/presentation/hp_bar_renderer.h"
 #include "run/enemies/presentation/lightning_trail_vfx.h"
 #include "run/enemies/presentation/random_ball_color.h"
 #include "run/enemies/templates/enemy_rig.h"
@@ -37,8 +39,8 @@ void WireLifeAndDeath(const WiredEnemy& enemy) {
     agent.OnHeroAttacked.Subscribe(enemy.relay, &Relay::OnHitHero);
 
     agent.onDeath.Subscribe(enemy.relay, &Relay::OnDeath);
-    agent.onDeath.Subscribe(enemy.feedback, enemy.kind.isBoss ? &EnemyFeedback::OnBossDeath : &EnemyFeedback::OnDeath);
-    if (!enemy.kind.isBoss) return;
+    agent.onDeath.Subscribe(enemy.feedback, enemy.look.isBoss ? &EnemyFeedback::OnBossDeath : &EnemyFeedback::OnDeath);
+    if (!enemy.look.isBoss) return;
     enemy.animator.onEvent.Subscribe(enemy.feedback, &EnemyFeedback::OnBossBlast);
     enemy.animator.onEvent.Subscribe(enemy.colors, &RandomBallColor::OnHitShoot);
     agent.OnDestroyed.Subscribe(enemy.feedback, &EnemyFeedback::OnBossGone);
@@ -60,10 +62,10 @@ void WireHits(const WiredEnemy& enemy) {
     agent.onDamaged.Subscribe(bar, &EnemyHpBar::TakeDamage);
     agent.onDeath.Subscribe(bar, &EnemyHpBar::HideBar);
 
-    if (enemy.kind.growth <= 1) return;
-    auto& grow = enemy.rig.look->Add<EnemyGrow>();
+    if (enemy.look.growth <= 1) return;
+    auto& grow = enemy.rig.figure->Add<EnemyGrow>();
     grow.agent = &agent;
-    grow.maxSize = enemy.kind.growth;
+    grow.maxSize = enemy.look.growth;
     grow.scaleCurve = Curve::Linear({{0, 0}, {0.8f, 1}});
     agent.onDamaged.Subscribe(grow, &EnemyGrow::GrowSize);
     agent.onHitSHoot.Subscribe(enemy.feedback, &EnemyFeedback::OnGrow);
@@ -74,7 +76,7 @@ void WireShield(const WiredEnemy& enemy) {
     Agent& agent = enemy.agent;
     auto& shield = enemy.root.Add<EnemyShield>();
     shield.agent = &agent;
-    shield.strength = enemy.kind.shieldStrength;
+    shield.strength = enemy.look.shieldStrength;
     shield.cracks = enemy.rig.cracks;
     agent.onGunShieldAdded.Subscribe(shield, &EnemyShield::Restore);
     agent.onGunShieldAdded.Subscribe(enemy.relay, &Relay::OnGunShieldAdded);
@@ -127,7 +129,7 @@ void WireEyesAndShadow(const WiredEnemy& enemy) {
     auto& eyes = enemy.rig.gaze->Add<EnemyLookAtPlayer>();
     eyes.enemyAnimController = &enemy.relay;
     eyes.eyesLidObjects = enemy.rig.lids;
-    eyes.rotationRight = eyes.flippedRotationLeft = Degrees(enemy.kind.gaze / GazeReach);
+    eyes.rotationRight = eyes.flippedRotationLeft = Degrees(enemy.look.gaze / GazeReach);
     eyes.rotationLeft = eyes.flippedRotationRight = -eyes.rotationRight;
     eyes.minHeroX = Arena::Width * 0.15f;
     eyes.maxHeroX = Arena::Width * 0.85f;
@@ -138,15 +140,21 @@ void WireEyesAndShadow(const WiredEnemy& enemy) {
     eyes.onStopLookAt.Subscribe(eyes, &EnemyLookAtPlayer::CloseEyes);
 }
 
-// Only the large ones reach far enough past their colliders to be cut by the screen's edge. A shooter's shots start
-// from its kind, and a crusher's kind marks the ground where it will drop, so theirs has to stay over their collider.
+// Near a wall the middle of what is drawn stays within this share of the collider's radius from its centre, so that an
+// arrow aimed at it hits. A boss leans less than this.
+constexpr float LargestLeanShare = 0.4f;
+
 void WireInView(const WiredEnemy& enemy) {
-    const bool isLarge = enemy.kind.growth > 1 || enemy.kind.isBoss;
-    if (!isLarge || enemy.kind.muzzle || enemy.kind.isCrusher) return;
+    if (!enemy.rig.press) return;
     auto& inView = enemy.root.Add<EnemyInView>();
-    inView.look = enemy.rig.look;
+    inView.figure = enemy.rig.figure;
+    inView.press = enemy.rig.press;
+    inView.shadow = &enemy.rig.shadow->Object();
+    inView.bar = &enemy.rig.hpBar->Object();
     inView.core = enemy.rig.core;
     inView.reach = enemy.rig.reach;
+    inView.barReach = enemy.rig.hpBar->size.x / 2;
+    inView.largestLean = LargestLeanShare * enemy.agent.collider->WorldSize().x / 2;
 }
 
 }  // namespace
@@ -159,11 +167,11 @@ void WiredEnemy::SoundOn(Signal<>& hook, AudioClip sound, float volume) const {
     hook.Subscribe(agent, [sound, volume] { PlaySound(sound, volume); });
 }
 
-void WireEnemy(Agent& agent, const EnemyTemplate& kind, const EnemyRig& rig, Animations clips) {
+void WireEnemy(Agent& agent, const EnemyTemplate& look, const EnemyRig& rig, Animations clips) {
     SceneObject& root = agent.Object();
     const WiredEnemy enemy{root,
                            agent,
-                           kind,
+                           look,
                            rig,
                            root.Add<Animator>(std::move(clips)),
                            root.Add<Relay>(),
@@ -184,7 +192,7 @@ void WireEnemy(Agent& agent, const EnemyTemplate& kind, const EnemyRig& rig, Ani
     enemy.colors.lightningFresnelPower = 1;
 
     enemy.feedback.agent = &agent;
-    enemy.feedback.color = kind.color;
+    enemy.feedback.color = look.color;
     enemy.feedback.model = rig.visual;
     enemy.feedback.lootHalo = rig.lootHalo;
     enemy.feedback.ice = rig.ice;

@@ -18,7 +18,7 @@ struct EnemyRig;
 struct WiredEnemy {
     SceneObject& root;
     Agent& agent;
-    const EnemyTemplate& kind;
+    const EnemyTemplate& look;
     const EnemyRig& rig;
     Animator& animator;
     EnemyAnimationController& relay;
@@ -30,7 +30,7 @@ struct WiredEnemy {
 };
 
 // Gives an agent its behaviours, debuffs and presentation, and binds each of their hooks to what shows and sounds it.
-void WireEnemy(Agent& agent, const EnemyTemplate& kind, const EnemyRig& rig, Animations clips);
+void WireEnemy(Agent& agent, const EnemyTemplate& look, const EnemyRig& rig, Animations clips);
 
 // The share of that which splitting, bouncing, crushing and shooting need.
 void WireBehaviors(const WiredEnemy& enemy);
