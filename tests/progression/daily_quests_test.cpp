@@ -265,6 +265,7 @@ TEST_F(DailyQuestTest, ReturningOnANewDayIsItsLoginAndItsFirstDeedsCountInIt) {
         if (isAsleep) {
             AdvanceClocks(DayLength());
         } else {
+            Pass(TimeSpan::FromHours(1));
             Pass(DayLength());
         }
         App().SetFocused(true);

@@ -184,6 +184,19 @@ TEST_F(SeasonTest, NeitherClockSetBackNorTheDevicesSetForwardEndsASeason) {
     EXPECT_EQ(Profile().Progress(), 100);
 }
 
+TEST_F(SeasonTest, ASeasonThatEndedInTheBackgroundEndsBeforeAnythingCountsOnTheReturn) {
+    StartSeasons();
+    App().SetFocused(false);
+    AdvanceClocks(season + cooldown);
+    App().SetFocused(true);
+    Earn(150);
+    Step();
+    ASSERT_EQ(completions.size(), 1U);
+    EXPECT_EQ(completions[0].free.size(), 1U);
+    EXPECT_EQ(Profile().SeasonId(), 4);
+    EXPECT_EQ(Profile().Progress(), 150);
+}
+
 TEST_F(SeasonTest, AnAnswerFromBeforeTheSeasonWasJoinedMovesNobodyBack) {
     StartSeasons();
     Pass(season);
