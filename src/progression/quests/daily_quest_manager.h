@@ -32,8 +32,8 @@ private:
     template <class Observer>
     Observer& AddObserver();
 
-    // Starts a new day when the old one is over, or moves a day that the device began ahead of the server to the
-    // server's now. Answers whether a new day began.
+    // Starts a new day when the old one is over. A day that the device began is moved to the server's now when it
+    // is ahead of the server, and else taken as the server's. Answers whether a new day began.
     bool ResetOrMoveDay();
     void OnQuestComplete(const std::string& objectiveId);
 
