@@ -141,6 +141,7 @@ TEST_F(DailyQuestTest, OnlyTheServersTimeEndsTheDay) {
     }
     Pass(DayLength() - TimeSpan::FromMinutes(1));
     http.online = false;
+    Wait(ServerPoll);
     Pass(TimeSpan::FromMinutes(2));
     EXPECT_EQ(resets, 0);
 
@@ -204,6 +205,39 @@ TEST_P(SkewedDailyQuestTest, ADayLastsItsLengthByTheServersClock) {
     EXPECT_NEAR(left(), DayLength().TotalSeconds(), 5);
 }
 
+// A server that answers from more than a day behind, as a cached page or a slow request would: in the menu, or as the
+// first answer after a start.
+class StaleAnswerTest : public DailyQuestTest, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(, StaleAnswerTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AfterAStart" : "InTheMenu"; });
+
+TEST_P(StaleAnswerTest, NeitherMovesNorEndsADayThatTheServerHasSeen) {
+    StartInMenu();
+    Wait(ServerPoll);
+    Quests().ClaimObjectiveReward(Objective<LoginQuestObjectiveData>());
+    Pass(TimeSpan::FromHours(5));
+    const std::string start = Day().Timestamp();
+    CountResets();
+
+    const TimeSpan behind = DayLength() + TimeSpan::FromHours(1);
+    http.serverClock.Advance(TimeSpan{} - behind);
+    if (GetParam()) {
+        ComeBackAfter({});
+        CountResets();
+    }
+    Wait(ServerPoll);
+    EXPECT_EQ(Day().Timestamp(), start);
+
+    http.serverClock.Advance(behind);
+    Pass(DayLength() - TimeSpan::FromHours(6));
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(Day().Timestamp(), start);
+    EXPECT_GT(Day().Progress(), 0);
+    Pass(TimeSpan::FromHours(2));
+    EXPECT_EQ(resets, 1);
+}
+
 TEST_F(DailyQuestTest, ComingBackTheNextDayCountsAsThatDaysLogin) {
     StartInMenu();
     Quests().ClaimObjectiveReward(Objective<LoginQuestObjectiveData>());
@@ -215,6 +249,39 @@ TEST_F(DailyQuestTest, ComingBackTheNextDayCountsAsThatDaysLogin) {
     Wait(ServerPoll);
     EXPECT_EQ(Day().Progress(), 0);
     EXPECT_EQ(CountOf(Objective<LoginQuestObjectiveData>()), 1);
+}
+
+TEST_F(DailyQuestTest, ReturningOnANewDayIsItsLoginAndItsFirstDeedsCountInIt) {
+    StartInMenu();
+    Wait(ServerPoll);
+    const QuestObjectiveData& login = Objective<LoginQuestObjectiveData>();
+    const QuestObjectiveData& gear = Objective<GearCollectQuestObjectiveData>();
+    Quests().ClaimObjectiveReward(login);
+    // Asleep, the game runs no frames. Behind another window it runs on, and the day may turn before the player is
+    // back.
+    for (const bool isAsleep : {true, false}) {
+        SCOPED_TRACE(isAsleep ? "asleep" : "behind another window");
+        App().SetFocused(false);
+        if (isAsleep) {
+            AdvanceClocks(DayLength());
+        } else {
+            Pass(TimeSpan::FromHours(1));
+            Pass(DayLength());
+        }
+        App().SetFocused(true);
+        Service<GearRegistry>().AddGears({{"shortbow_wpn_1", 1}});
+        EXPECT_EQ(CountOf(login), 1);
+        EXPECT_EQ(CountOf(gear), 1);
+        EXPECT_EQ(Day().Progress(), 0);
+        Quests().ClaimObjectiveReward(login);
+    }
+
+    // A return on the same day keeps it.
+    App().SetFocused(false);
+    Pass(TimeSpan::FromHours(1));
+    App().SetFocused(true);
+    EXPECT_EQ(CountOf(gear), 1);
+    EXPECT_GT(Day().Progress(), 0);
 }
 
 TEST_F(DailyQuestTest, ADayThatDoesNotFitTheCatalogPlaysOn) {

@@ -184,6 +184,46 @@ TEST_F(SeasonTest, NeitherClockSetBackNorTheDevicesSetForwardEndsASeason) {
     EXPECT_EQ(Profile().Progress(), 100);
 }
 
+TEST_F(SeasonTest, ASeasonThatEndedInTheBackgroundEndsBeforeAnythingCountsOnTheReturn) {
+    StartSeasons();
+    App().SetFocused(false);
+    AdvanceClocks(season + cooldown);
+    App().SetFocused(true);
+    Earn(150);
+    Step();
+    ASSERT_EQ(completions.size(), 1U);
+    EXPECT_EQ(completions[0].free.size(), 1U);
+    EXPECT_EQ(Profile().SeasonId(), 4);
+    EXPECT_EQ(Profile().Progress(), 150);
+}
+
+TEST_F(SeasonTest, AnAnswerFromBeforeTheSeasonWasJoinedMovesNobodyBack) {
+    StartSeasons();
+    Pass(season);
+    ASSERT_EQ(completions.size(), 1U);
+    Seasons().GrantPremiumPass();
+    const int soft = Balance("soft");
+
+    // From the cooldown of season 2, in the menu and as the first answer after a start.
+    const TimeSpan behind = season + TimeSpan::FromDays(Config().seasonCooldown / 2) + hour;
+    http.serverClock.Advance(TimeSpan{} - behind);
+    Wait(ServerPoll);
+    ComeBackAfter({});
+    StartSeasons();
+    Wait(ServerPoll);
+    EXPECT_EQ(completions.size(), 1U);
+    EXPECT_EQ(Profile().SeasonId(), 4);
+    EXPECT_EQ(Balance("soft"), soft);
+
+    http.serverClock.Advance(behind + cooldown);
+    Wait(ServerPoll);
+    Earn(5);
+    EXPECT_EQ(completions.size(), 1U);
+    EXPECT_EQ(Profile().SeasonId(), 4);
+    EXPECT_EQ(Profile().Progress(), 5);
+    EXPECT_TRUE(Seasons().HasPremium());
+}
+
 TEST_F(SeasonTest, NobodyIsToldOfASeasonThatTheyHadNoPartIn) {
     // A first visit during the cooldown, before the server has answered.
     http.online = false;

@@ -38,10 +38,12 @@ void Include(Tester& tester, Words& words) {
 
 std::vector<Command> WorldCommands() {
     return {
-        {"clock", "S", "moves the device's clock and the server's on by S seconds",
+        {"clock", "S", "moves the device's clock, its time since boot and the server's clock on by S seconds",
          [](Tester& tester, Words& words) { tester.AdvanceClocks(TimeSpan::FromSeconds(words.Number())); }},
         {"device-clock", "S", "moves only the device's clock, also backwards",
          [](Tester& tester, Words& words) { tester.clock.Advance(TimeSpan::FromSeconds(words.Number())); }},
+        {"server-clock", "S", "moves only the server's clock, also backwards, as a stale answer would show it",
+         [](Tester& tester, Words& words) { tester.http.serverClock.Advance(TimeSpan::FromSeconds(words.Number())); }},
         {"network", "on|off", "connects or cuts the time server",
          [](Tester& tester, Words& words) { tester.http.online = words.Switch(); }},
         {"ads", "on|off", "makes advertisements available or not",

@@ -7,6 +7,11 @@
 
 namespace quenvald {
 
+DateTime InternetTimeRequest::Now() const {
+    if (!_lastNowFetched) return _deviceTime;
+    return *_lastNowFetched + (Clock::SinceBoot() - _fetchedAt);
+}
+
 void InternetTimeRequest::RefreshTimeAsync() {
     App().devices.http.Get(_url, Timeout, {*this, &InternetTimeRequest::OnResponse});
 }
@@ -21,8 +26,12 @@ void InternetTimeRequest::OnResponse(const HttpResponse& response) {
 }
 
 void InternetTimeRequest::Finish(std::optional<DateTime> serverTime) {
-    if (serverTime) _lastNowFetched = serverTime;
-    _now = _lastNowFetched.value_or(Clock::LocalNow());
+    // The header counts whole seconds, so a good answer is mostly a little behind the time run on.
+    if (serverTime && (!_lastNowFetched || *serverTime > Now())) {
+        _lastNowFetched = serverTime;
+        _fetchedAt = Clock::SinceBoot();
+    }
+    if (!_lastNowFetched) _deviceTime = Clock::LocalNow();
     OnDateTimeReceived.Raise(serverTime.has_value());
 }
 

@@ -13,7 +13,6 @@ public:
     // Tells whether the request that has just ended brought a time.
     Signal<bool> OnDateTimeReceived;
 
-    // It stands still between answers.
     virtual DateTime Now() const = 0;
     virtual void RefreshTimeAsync() = 0;
     virtual void PauseChanged(bool paused) = 0;

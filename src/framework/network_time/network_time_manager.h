@@ -11,8 +11,8 @@ class ErrorMessageController;
 class LocalizationManager;
 
 // The time that daily quests and seasons go by, since the player can set the device's clock. Outside runs it asks the
-// server every few seconds, and everywhere when the game is paused or resumed. Check HasNetworkTime before acting on
-// Now.
+// server every few seconds, and everywhere when the game is paused or resumed or gets the focus back. Check
+// HasNetworkTime before acting on Now.
 class NetworkTimeManager final : public Component {
 public:
     // After every request that ended with a result, with whether it brought a time.
@@ -36,6 +36,9 @@ public:
 
     void Update() override;
     void PauseChanged(bool paused) override { _networkTimeHandler->PauseChanged(paused); }
+    void FocusChanged(bool focused) override {
+        if (focused) _networkTimeHandler->RefreshTimeAsync();
+    }
 
 private:
     void DateTimeReceived(bool success);

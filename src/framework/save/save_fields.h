@@ -118,6 +118,7 @@ void VisitFields(DailyQuestSave_0_1& record, auto&& visit) {
     visit("timestamp", record.timestamp);
     visit("claimedRewards", record.claimedRewards);
     visit("progress", record.progress);
+    visit("isServerTimestamp", record.isServerTimestamp);
 }
 
 void VisitFields(SeasonSave_0_1& record, auto&& visit) {

@@ -121,6 +121,8 @@ struct DailyQuestSave_0_1 {
     // One for each progress chest.
     std::vector<bool> claimedRewards;
     int progress = 0;
+    // The timestamp is the server's time. Older saves lack it, and their day may have begun by the device's clock.
+    bool isServerTimestamp = false;
 };
 
 struct SeasonSave_0_1 {

@@ -20,6 +20,7 @@ class DataFolder;
 class Graphics;
 class Haptics;
 class IClock;
+class IElapsedClock;
 class IFileSystem;
 class IHttpClient;
 class IVibrator;
@@ -53,6 +54,7 @@ struct AppSettings {
 struct Devices {
     AudioDevice& audio;
     IClock& clock;
+    const IElapsedClock& elapsedClock;
     // Where the random numbers of each run get their start.
     RandomGenerator& entropy;
     IFileSystem& files;

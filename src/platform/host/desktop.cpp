@@ -39,6 +39,7 @@ public:
           _display(settings.window),
           _application(Complete(settings.app), {.audio = *_audio,
                                                 .clock = _clock,
+                                                .elapsedClock = _elapsedClock,
                                                 .entropy = _entropy,
                                                 .files = _files,
                                                 .sdkConditions = _sdkConditions,
@@ -144,6 +145,7 @@ private:
     std::unique_ptr<IVibrator> _vibrator = OpenSystemVibrator();
     std::unique_ptr<IHttpClient> _http = MakeCurlHttpClient();
     SystemClock _clock;
+    BootClock _elapsedClock;
     RandomGenerator _entropy = UnpredictableGenerator();
     SdkConditions _sdkConditions;
     SystemBrowser _browser;

@@ -28,6 +28,7 @@ Application& Simulation::Launch(AppSettings settings) {
     EndProcess();
     const Devices devices{.audio = audio,
                           .clock = clock,
+                          .elapsedClock = elapsedClock,
                           .entropy = entropy,
                           .files = _realFiles ? *_realFiles : files,
                           .sdkConditions = sdkConditions,
@@ -72,6 +73,7 @@ void Simulation::Screenshot(const std::string& path) {
 
 void Simulation::AdvanceClocks(TimeSpan span) {
     clock.Advance(span);
+    elapsedClock.Advance(span);
     http.serverClock.Advance(span);
 }
 

@@ -39,7 +39,8 @@ public:
 
     void Step(int frames = 1);
     void Wait(float seconds);
-    // Moves the device's clock and the server's on together, without running a frame.
+    // Moves the device's clock, its elapsed time and the server's clock on together, without running a frame. Time
+    // that passes in the background is passed here too, since the elapsed clock counts the device's sleep.
     void AdvanceClocks(TimeSpan span);
 
     // Draws the present state on an offscreen display of the screen's size, which is made on first need.
@@ -62,6 +63,7 @@ public:
 
     SimulatedAudioDevice audio;
     SimulatedClock clock;
+    SimulatedElapsedClock elapsedClock;
     RandomGenerator entropy;
     MemoryFileSystem files;
     SdkConditions sdkConditions;

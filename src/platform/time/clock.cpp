@@ -21,12 +21,28 @@ DateTime SystemClock::LocalNow() const {
     return utc + TimeSpan{local.tm_gmtoff * TimeSpan::TicksPerSecond};
 }
 
+TimeSpan BootClock::SinceBoot() const {
+#ifdef CLOCK_BOOTTIME
+    // The steady clock stops while the machine sleeps, and a game in the background sleeps with it.
+    timespec now{};
+    if (clock_gettime(CLOCK_BOOTTIME, &now) == 0) {
+        return {now.tv_sec * TimeSpan::TicksPerSecond + now.tv_nsec / 100};
+    }
+#endif
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
+    return {std::chrono::duration_cast<Ticks>(std::chrono::steady_clock::now().time_since_epoch()).count()};
+}
+
 DateTime Clock::UtcNow() {
     return App().devices.clock.UtcNow();
 }
 
 DateTime Clock::LocalNow() {
     return App().devices.clock.LocalNow();
+}
+
+TimeSpan Clock::SinceBoot() {
+    return App().devices.elapsedClock.SinceBoot();
 }
 
 }  // namespace quenvald

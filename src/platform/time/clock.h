@@ -31,11 +31,38 @@ public:
     TimeSpan zoneOffset;
 };
 
-// The running application's wall clock.
+// How long the device has been running, its sleep included. Nobody can set it, and it never goes back, so it measures
+// what passes between two moments even when the game was in the background or the wall clock was changed.
+class IElapsedClock {
+public:
+    virtual ~IElapsedClock() = default;
+    virtual TimeSpan SinceBoot() const = 0;
+};
+
+// The operating system's clock since boot.
+class BootClock final : public IElapsedClock {
+public:
+    TimeSpan SinceBoot() const override;
+};
+
+// An elapsed clock that moves only when it is told to, and only forward.
+class SimulatedElapsedClock final : public IElapsedClock {
+public:
+    TimeSpan SinceBoot() const override { return elapsed; }
+
+    void Advance(TimeSpan span) {
+        if (span > TimeSpan{}) elapsed = elapsed + span;
+    }
+
+    TimeSpan elapsed;
+};
+
+// The running application's wall clock, and its device's elapsed one.
 namespace Clock {
 
 DateTime UtcNow();
 DateTime LocalNow();
+TimeSpan SinceBoot();
 
 }  // namespace Clock
 

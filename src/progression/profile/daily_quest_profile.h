@@ -20,6 +20,8 @@ public:
     const std::vector<bool>& ClaimedRewards() const { return _content->claimedRewards; }
     // The last reset. Empty before the first.
     const std::string& Timestamp() const { return _content->timestamp; }
+    // Whether the server's clock gave the timestamp, rather than the device's.
+    bool IsServerTimestamp() const { return _content->isServerTimestamp; }
     int Progress() const { return _content->progress; }
 
     QuestObjectiveProfile& AddQuestObjective(std::string_view objectiveId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "framework/save/save_records.h"
@@ -13,6 +14,8 @@ public:
 
     SeasonSave_0_1& Content() { return *_content; }
     int SeasonId() const { return _content->seasonId; }
+    // The server's time when the player joined it. Empty in saves from before it was noted.
+    const std::string& Timestamp() const { return _content->timestamp; }
     // The season whose pass was bought.
     int PremiumSeasonId() const { return _content->premiumSeasonId; }
     int Progress() const { return _content->progress; }

@@ -5,6 +5,7 @@
 #include "framework/events/event_dispatcher.h"
 #include "framework/events/game_events.h"
 #include "framework/network_time/network_time_manager.h"
+#include "platform/app/application.h"
 #include "progression/quests/quest_observers.h"
 
 namespace quenvald {
@@ -41,7 +42,7 @@ void DailyQuestManager::Initialize() {
 
     DailyQuestRegistry& registry = *_services.dailyQuestRegistry;
     if (registry.DailyQuestProfile().Timestamp().empty()) registry.ResetDailyQuest();
-    _hasSeenServerTime = _networkTimeManager->HasNetworkTime();
+    _isArrivalUnchecked = !_networkTimeManager->HasNetworkTime();
     Refresh();
     registry.OnQuestComplete.Subscribe(*this, &DailyQuestManager::OnQuestComplete);
 }
@@ -49,24 +50,39 @@ void DailyQuestManager::Initialize() {
 void DailyQuestManager::Refresh() {
     if (!_initialized || !_networkTimeManager->HasNetworkTime()) return;
 
-    const bool isFirstCheck = !std::exchange(_hasSeenServerTime, true);
-    // The login was announced before the server had answered, so it went to a day that turns out to have been over.
-    if (ResetIfOver() && isFirstCheck) _loginObserver->OnLogin();
+    const bool isNewDay = ResetOrMoveDay();
+    if (!_isArrivalUnchecked) return;
+    // The login at the start was announced before the server had answered, so it went to a day that turns out to
+    // have been over. A return from the background into a new day is that day's login as much as a start is, also
+    // when the day turned while the game ran on behind another window.
+    _hasMissedLogin = _hasMissedLogin || isNewDay;
+    if (!App().IsFocused()) return;
+    _isArrivalUnchecked = false;
+    if (std::exchange(_hasMissedLogin, false)) _loginObserver->OnLogin();
 }
 
 void DailyQuestManager::FocusChanged(bool focused) {
-    if (focused) Refresh();
+    if (!focused) {
+        _isArrivalUnchecked = true;
+        return;
+    }
+    // The server's time runs on by the device's, so the day is judged at once, before anything is counted in it.
+    Refresh();
 }
 
-bool DailyQuestManager::ResetIfOver() {
+bool DailyQuestManager::ResetOrMoveDay() {
     DailyQuestRegistry& registry = *_services.dailyQuestRegistry;
     const DateTime serverNow = _networkTimeManager->Now();
     const TimeSpan remaining = registry.GetRemainingTime(serverNow);
     if (remaining > TimeSpan{}) {
+        // Only an answer older than the one that began the day (a cached page, a late request) puts a day that the
+        // server began in its future. Pulling the day back to that answer would end it early on the next good one.
+        if (registry.DailyQuestProfile().IsServerTimestamp()) return false;
         // Stamped by a device clock that runs ahead, before the server had answered: by the server's clock the day
-        // has not begun yet, and it would last for as long as the device is ahead.
+        // has not begun yet, and it would last for as long as the device is ahead. A device's stamp that is not in
+        // the server's future is kept, and from now on it is as good as the server's.
         const TimeSpan dayLength = TimeSpan::FromHours(_services.database->Current().dailyQuestConfigData.duration);
-        if (remaining > dayLength) registry.MoveDayStart(serverNow);
+        registry.MoveDayStart(remaining > dayLength ? serverNow : registry.DayStart());
         return false;
     }
 

@@ -32,7 +32,9 @@ private:
     template <class Observer>
     Observer& AddObserver();
 
-    bool ResetIfOver();
+    // Starts a new day when the old one is over. A day that the device began is moved to the server's now when it
+    // is ahead of the server, and else taken as the server's. Answers whether a new day began.
+    bool ResetOrMoveDay();
     void OnQuestComplete(const std::string& objectiveId);
 
     QuestServices _services;
@@ -40,7 +42,11 @@ private:
     std::vector<std::unique_ptr<QuestObserver>> _observers;
     LoginQuestObserver* _loginObserver = nullptr;
     bool _initialized = false;
-    bool _hasSeenServerTime = false;
+    // The player is here, but the day has not been checked by the server's time since they came: at the start, before
+    // the server has answered, and after a return from the background.
+    bool _isArrivalUnchecked = true;
+    // A new day began while the player was away or before the server had answered.
+    bool _hasMissedLogin = false;
 };
 
 }  // namespace quenvald

@@ -12,26 +12,38 @@
 namespace quenvald {
 
 void DailyQuestRegistry::ResetDailyQuest() {
-    ResetDailyQuest(TimeUtils::Now());
+    Reset(TimeUtils::Now(), false);
 }
 
-void DailyQuestRegistry::ResetDailyQuest(DateTime start) {
+void DailyQuestRegistry::ResetDailyQuest(DateTime serverNow) {
+    Reset(serverNow, true);
+}
+
+void DailyQuestRegistry::Reset(DateTime start, bool isServerTime) {
     _day.Content().progress = 0;
-    _day.Content().timestamp = TimeUtils::GetFormattedTimestamp(start);
+    Stamp(start, isServerTime);
     _day.ResetClaimRewards(static_cast<int>(Config().dailyQuestRewards.size()));
     _day.ResetQuestObjectives();
     OnChanged.Raise();
     OnReset.Raise();
 }
 
-void DailyQuestRegistry::MoveDayStart(DateTime start) {
-    _day.Content().timestamp = TimeUtils::GetFormattedTimestamp(start);
+void DailyQuestRegistry::MoveDayStart(DateTime serverTime) {
+    Stamp(serverTime, true);
     OnChanged.Raise();
 }
 
+void DailyQuestRegistry::Stamp(DateTime start, bool isServerTime) {
+    _day.Content().timestamp = TimeUtils::GetFormattedTimestamp(start);
+    _day.Content().isServerTimestamp = isServerTime;
+}
+
+DateTime DailyQuestRegistry::DayStart() const {
+    return TimeUtils::GetDateFromFormattedTimestamp(_day.Timestamp());
+}
+
 TimeSpan DailyQuestRegistry::GetRemainingTime(DateTime serverNow) const {
-    const DateTime start = TimeUtils::GetDateFromFormattedTimestamp(_day.Timestamp());
-    return TimeSpan::FromHours(Config().duration) - (serverNow - start);
+    return TimeSpan::FromHours(Config().duration) - (serverNow - DayStart());
 }
 
 IQuestObjectiveProfile* DailyQuestRegistry::GetQuestObjectiveProfileById(std::string_view objectiveId) const {

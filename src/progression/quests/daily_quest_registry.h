@@ -29,11 +29,12 @@ public:
 
     IDailyQuestProfile& DailyQuestProfile() const { return _day; }
 
-    // Starts a new day, by default at the device's time. No objective's record outlives it.
+    // Starts a new day at the device's time, or at the server's. No objective's record outlives it.
     void ResetDailyQuest();
-    void ResetDailyQuest(DateTime start);
-    // Moves the start of the day, and leaves what has been done in it.
-    void MoveDayStart(DateTime start);
+    void ResetDailyQuest(DateTime serverNow);
+    // Moves the start of the day to a time by the server's clock, and leaves what has been done in it.
+    void MoveDayStart(DateTime serverTime);
+    DateTime DayStart() const;
     // Zero or less once the day is over.
     TimeSpan GetRemainingTime(DateTime serverNow) const;
 
@@ -57,6 +58,8 @@ public:
 private:
     std::vector<IQuestObjectiveProfile*> GetActiveQuestProfiles(bool (*isOfKind)(const QuestObjectiveData*));
     QuestObjectiveProfile& RecordOf(std::string_view objectiveId);
+    void Reset(DateTime start, bool isServerTime);
+    void Stamp(DateTime start, bool isServerTime);
     const DailyQuestConfigData& Config() const;
 
     quenvald::DailyQuestProfile& _day;

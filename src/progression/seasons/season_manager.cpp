@@ -51,8 +51,10 @@ void SeasonManager::Refresh() {
     const SeasonInfo info = _seasonRegistry->GetSeasonInfo();
     const int joined = _seasonRegistry->SeasonProfile().SeasonId();
     const int open = info.OpenSeasonNumber();
-    // A save from a season that the calendar has not reached plays on, and falls into step when this season ends.
-    if (joined == open || (joined > open && !info.HasEnded())) return;
+    if (joined == open) return;
+    // A save from a season that the calendar has not reached plays on, and falls into step when this season ends. An
+    // answer from before the player joined (a cached page, a slow request) is not the calendar, and moves nobody back.
+    if (joined > open && (!info.HasEnded() || _seasonRegistry->IsBeforeJoining(_networkTimeManager->Now()))) return;
 
     const bool isUnlocked = _unlockManager->HasRequirements(_database->Current().unlockData.seasonRequirement);
     if (joined != NeverJoined && isUnlocked) CompleteSeason(info);

@@ -34,6 +34,10 @@ public:
     void Destroy();
 
     void Update() override { Refresh(); }
+    // The server's time has run on in the background, so a season that ended meanwhile ends before anything counts.
+    void FocusChanged(bool focused) override {
+        if (focused) Refresh();
+    }
 
 private:
     void Refresh();

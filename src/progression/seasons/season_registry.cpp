@@ -7,6 +7,7 @@
 
 #include "framework/catalog/database.h"
 #include "framework/network_time/network_time_manager.h"
+#include "framework/utilities/time_utils.h"
 #include "platform/core/math.h"
 #include "progression/catalog/database_config.h"
 #include "progression/catalog/season_data.h"
@@ -24,11 +25,17 @@ bool SeasonRegistry::IsSeasonUnlocked() const {
 }
 
 void SeasonRegistry::JoinSeason(int seasonId) {
+    _season.Content().timestamp = TimeUtils::GetFormattedTimestamp(_networkTimeManager.Now());
     _season.Content().seasonId = seasonId;
     _season.Content().progress = 0;
     _season.ResetClaimed();
     OnChanged.Raise();
     OnSeasonJoined.Raise();
+}
+
+bool SeasonRegistry::IsBeforeJoining(DateTime time) const {
+    const std::string& joined = _season.Timestamp();
+    return TimeUtils::IsTimestamp(joined) && time < TimeUtils::GetDateFromFormattedTimestamp(joined);
 }
 
 void SeasonRegistry::JoinCurrentSeason() {

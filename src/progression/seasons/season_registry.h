@@ -30,8 +30,11 @@ public:
     SeasonInfo GetSeasonInfo() const;
     bool IsSeasonUnlocked() const;
 
-    // Starts over with no points and no claims.
+    // Starts over with no points and no claims, and notes the time.
     void JoinSeason(int seasonId);
+    // Whether the time is earlier than when the player joined their season: an old answer of the server's, not a
+    // sign of another calendar. False for a save that never noted it.
+    bool IsBeforeJoining(DateTime time) const;
     void JoinCurrentSeason();
     void JoinNextSeason();
 

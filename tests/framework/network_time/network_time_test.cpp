@@ -111,20 +111,64 @@ TEST_F(NetworkTimeTest, QuittingAbandonsARequestThatIsUnderWay) {
     EXPECT_TRUE(results.empty());
 }
 
-TEST_F(NetworkTimeTest, AFailureFreezesTheLastServerTimeAndTellsThePlayerOnRequest) {
+TEST_F(NetworkTimeTest, AFailureKeepsTheLastServerTimeRunningAndTellsThePlayerOnRequest) {
     Start("https://time.invalid/");
     time->OnContextLoaded();
     Step();
     const DateTime received = time->Now();
+    const TimeSpan receivedAt = elapsedClock.elapsed;
     EXPECT_TRUE(time->HasNetworkConnection());
     EXPECT_FALSE(errors->IsShown());
 
     http.online = false;
+    clock.Advance(TimeSpan::FromDays(3));
     AdvanceClocks(TimeSpan::FromHours(5));
     Wait(2.1f);
-    EXPECT_EQ(time->Now(), received);
+    EXPECT_EQ(time->Now(), received + (elapsedClock.elapsed - receivedAt));
     EXPECT_FALSE(time->HasNetworkConnection());
     EXPECT_EQ(errors->titleText->Text(), "No Connection");
+}
+
+// Each step happens between two answers: it moves some clocks, and lets the next answer come or not.
+struct Between {
+    const char* what;
+    TimeSpan device;
+    TimeSpan elapsed;
+    TimeSpan server;
+    bool answered;
+    // How far the time moves on.
+    TimeSpan moved;
+};
+
+TEST_F(NetworkTimeTest, TheTimeRunsOnBetweenAnswersAndAnOlderAnswerNeverTurnsItBack) {
+    const TimeSpan day = TimeSpan::FromDays(1);
+    const TimeSpan none;
+    const Between steps[] = {
+        {"a day in the background, no answer yet", day, day, day, false, day},
+        {"the answer after it", none, none, none, true, none},
+        {"the device's clock set forward", day, none, none, true, none},
+        {"a server a day behind (a cached page)", none, none, none - day, true, none},
+        {"and an hour later", none, TimeSpan::FromHours(1), TimeSpan::FromHours(1), true, TimeSpan::FromHours(1)},
+        {"a server that is ahead again", none, none, day + day, true, day},
+    };
+    Start("https://time.invalid/");
+    time->OnContextLoaded();
+    Step();
+    for (const Between& step : steps) {
+        SCOPED_TRACE(step.what);
+        const DateTime before = time->Now();
+        clock.Advance(step.device);
+        elapsedClock.Advance(step.elapsed);
+        http.serverClock.Advance(step.server);
+        if (step.answered) {
+            time->RefreshTime();
+            Step();
+        }
+        // The date header counts whole seconds, and an answer takes a frame.
+        EXPECT_GE(time->Now(), before);
+        EXPECT_NEAR((time->Now() - before - step.moved).TotalSeconds(), 0, 1);
+        EXPECT_TRUE(time->HasNetworkTime());
+    }
 }
 
 TEST_F(NetworkTimeTest, ARunAsksOnlyAtPauseAndResume) {

@@ -11,20 +11,21 @@ namespace quenvald {
 namespace {
 
 TEST(SaveText, ANewSaveHasTheExactFormat) {
-    EXPECT_EQ(WriteSaveText(PlayerSave_0_5{}),
-              R"({"playerLevel":1,"selectedHero":"","talentUpgradeCount":0,"lastChapterSelected":"",)"
-              R"("lastChapterIndex":0,"isGrinding":false,"lastDifficultyIndex":0,"lastEnergyTimestamp":"",)"
-              R"("lastCommonChestTimeStamp":"","lastRareChestTimeStamp":"","playCount":0,"sessionCount":0,)"
-              R"("lastEndlessFloorCompleted":0,"gameSession":{"isActive":false,"stageIndex":0,"hp":0,"maxHp":0,)"
-              R"("attackPower":0,"attackSpeed":0.0,"defense":0.0,"bulletCount":1,"hasBulletSpread":false,)"
-              R"("hasPierce":false,"criticalHitChance":0.0,"criticalHitDamage":0.0,"dodgeChance":0.0,"rewards":[],)"
-              R"("abilities":[],"currentAbilityPoolIndex":0,"softCurrency":0,"softCurrencyMultiplier":0.0,)"
-              R"("reviveCount":0,"sessionTime":0},"dailyQuest":{"questObjectives":[],"timestamp":"",)"
-              R"("claimedRewards":[],"progress":0},"season":{"timestamp":"","seasonId":0,"premiumSeasonId":0,)"
-              R"("claimedFree":[],"claimedPremium":[],"progress":0},"hasUnlockedAdventure":false,)"
-              R"("hasVisitedAdventure":false,"hasDoneUltimateTutorial":false,"tutorialInProgress":"",)"
-              R"("currencies":[],"refillables":[],"chapters":[],"talents":[],"heroes":[],"gears":[],)"
-              R"("equippedGears":[],"chests":[],"freeRewards":[],"endlessRewards":[]})");
+    EXPECT_EQ(
+        WriteSaveText(PlayerSave_0_5{}),
+        R"({"playerLevel":1,"selectedHero":"","talentUpgradeCount":0,"lastChapterSelected":"",)"
+        R"("lastChapterIndex":0,"isGrinding":false,"lastDifficultyIndex":0,"lastEnergyTimestamp":"",)"
+        R"("lastCommonChestTimeStamp":"","lastRareChestTimeStamp":"","playCount":0,"sessionCount":0,)"
+        R"("lastEndlessFloorCompleted":0,"gameSession":{"isActive":false,"stageIndex":0,"hp":0,"maxHp":0,)"
+        R"("attackPower":0,"attackSpeed":0.0,"defense":0.0,"bulletCount":1,"hasBulletSpread":false,)"
+        R"("hasPierce":false,"criticalHitChance":0.0,"criticalHitDamage":0.0,"dodgeChance":0.0,"rewards":[],)"
+        R"("abilities":[],"currentAbilityPoolIndex":0,"softCurrency":0,"softCurrencyMultiplier":0.0,)"
+        R"("reviveCount":0,"sessionTime":0},"dailyQuest":{"questObjectives":[],"timestamp":"",)"
+        R"("claimedRewards":[],"progress":0,"isServerTimestamp":false},"season":{"timestamp":"","seasonId":0,"premiumSeasonId":0,)"
+        R"("claimedFree":[],"claimedPremium":[],"progress":0},"hasUnlockedAdventure":false,)"
+        R"("hasVisitedAdventure":false,"hasDoneUltimateTutorial":false,"tutorialInProgress":"",)"
+        R"("currencies":[],"refillables":[],"chapters":[],"talents":[],"heroes":[],"gears":[],)"
+        R"("equippedGears":[],"chests":[],"freeRewards":[],"endlessRewards":[]})");
     EXPECT_EQ(WriteSaveText(AppInfoSave{{0, 12, 3}}), R"({"Version":{"Major":0,"Minor":12,"Revision":3}})");
 }
 
