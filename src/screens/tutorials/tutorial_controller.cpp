@@ -1,5 +1,7 @@
 #include "screens/tutorials/tutorial_controller.h"
 
+#include <algorithm>
+
 #include "progression/catalog/gear_data.h"
 #include "progression/catalog/talent_data.h"
 #include "progression/chapters/chapter_registry.h"
@@ -16,11 +18,6 @@ namespace {
 
 constexpr int LevelUpChapter = 0;
 constexpr int TalentChapter = 1;
-
-// As saved.
-constexpr std::string_view LevelUpTutorial = "hero_level_up";
-constexpr std::string_view TalentTutorial = "talent_roll";
-constexpr std::string_view WeaponTutorial = "weapon_upgrade";
 
 }  // namespace
 
@@ -46,14 +43,21 @@ bool TutorialController::IsTalentTutorialActive() const {
     return talentTutorialController->IsShown();
 }
 
+// The saved names are part of the save.
+std::array<TutorialController::Lesson, 3> TutorialController::Lessons() const {
+    return {{
+        {"hero_level_up", characterLevelUpTutorialController, &TutorialController::IsLevelUpDue},
+        {"talent_roll", talentTutorialController, &TutorialController::IsTalentDue},
+        {"weapon_upgrade", upgradeWeaponTutorialController, &TutorialController::IsWeaponDue},
+    }};
+}
+
 void TutorialController::OnInitialized() {
     characterController->OnHeroLevelUp.Subscribe(*this, [this] { TryShowAdventureUnlockPopUp(); });
     unlockPopUpController->OnHidden.Subscribe(*this, &TutorialController::OnUnlockPopUpHidden);
     _playerRegistry->OnNotEnoughCurrency.Subscribe(*this, &TutorialController::OnNotEnoughCurrency);
-    for (UIViewController* overlay : {static_cast<UIViewController*>(characterLevelUpTutorialController),
-                                      static_cast<UIViewController*>(talentTutorialController),
-                                      static_cast<UIViewController*>(upgradeWeaponTutorialController)}) {
-        overlay->OnHidden.Subscribe(*this, &TutorialController::OnOverlayHidden);
+    for (const Lesson& lesson : Lessons()) {
+        lesson.overlay->OnHidden.Subscribe(*this, &TutorialController::OnOverlayHidden);
     }
 }
 
@@ -66,35 +70,33 @@ void TutorialController::OnShow(const std::any& /*param*/) {
 void TutorialController::TryShowOverlays() {
     // One lesson at a time: a second hand and speech bubble over the first would leave the player two things to tap.
     if (!tutorialEnabled || RunningOverlay()) return;
-    if (!TryShowLevelUpOnboarding() && !TryShowTalentOnboarding()) TryShowUpgradeWeaponOnboarding();
+    for (const Lesson& lesson : Lessons()) {
+        if (StartIfDue(lesson)) return;
+    }
 }
 
-bool TutorialController::TryShowLevelUpOnboarding() {
-    const bool due = _playerRegistry->CanUpgradeHero() && HasJustCompleted(LevelUpChapter) &&
-                     _playerRegistry->GetSelectedHeroLevel() == 1;
-    return StartIf(due, *characterLevelUpTutorialController, LevelUpTutorial);
+bool TutorialController::IsLevelUpDue() const {
+    return _playerRegistry->CanUpgradeHero() && HasJustCompleted(LevelUpChapter) &&
+           _playerRegistry->GetSelectedHeroLevel() == 1;
 }
 
-bool TutorialController::TryShowTalentOnboarding() {
+bool TutorialController::IsTalentDue() const {
     const TalentProgressionDataElement* row = _talentRegistry->GetCurrentTalentProgression();
-    const bool due = row && row->level == 0 && _playerRegistry->CanConsume(row->currency, row->cost) &&
-                     HasJustCompleted(TalentChapter);
-    return StartIf(due, *talentTutorialController, TalentTutorial);
+    return row && row->level == 0 && _playerRegistry->CanConsume(row->currency, row->cost) &&
+           HasJustCompleted(TalentChapter);
 }
 
-bool TutorialController::TryShowUpgradeWeaponOnboarding() {
+bool TutorialController::IsWeaponDue() const {
     IGearProfile* bow = _gearRegistry->GetGearProfileById(bowGearData->id);
-    const bool due = bow && _gearRegistry->GetGearProgression(*bowGearData).level == 1 &&
-                     _gearRegistry->CanUpgrade(*bow) && _gearRegistry->IsEquipped(*bow) &&
-                     !OwnsEveryRarityFrom(*bowGearData);
-    return StartIf(due, *upgradeWeaponTutorialController, WeaponTutorial);
+    return bow && _gearRegistry->GetGearProgression(*bowGearData).level == 1 && _gearRegistry->CanUpgrade(*bow) &&
+           _gearRegistry->IsEquipped(*bow) && !OwnsEveryRarityFrom(*bowGearData);
 }
 
 // Saved before it is shown, since a tutorial can also end as it begins.
-bool TutorialController::StartIf(bool due, UIViewController& overlay, std::string_view tutorial) {
-    if (!due) return false;
-    _playerRegistry->SetTutorialInProgress(tutorial);
-    overlay.Show();
+bool TutorialController::StartIfDue(const Lesson& lesson) {
+    if (!(this->*lesson.isDue)()) return false;
+    _playerRegistry->SetTutorialInProgress(lesson.savedName);
+    lesson.overlay->Show();
     return true;
 }
 
@@ -103,10 +105,9 @@ bool TutorialController::StartIf(bool due, UIViewController& overlay, std::strin
 void TutorialController::ResumeUnfinishedTutorial() {
     const std::string tutorial = _playerRegistry->PlayerProfile().TutorialInProgress();
     if (tutorial.empty() || RunningOverlay() || unlockPopUpController->IsShown()) return;
-    const bool resumed = tutorialEnabled && ((tutorial == LevelUpTutorial && TryShowLevelUpOnboarding()) ||
-                                             (tutorial == TalentTutorial && TryShowTalentOnboarding()) ||
-                                             (tutorial == WeaponTutorial && TryShowUpgradeWeaponOnboarding()));
-    if (!resumed) _playerRegistry->SetTutorialInProgress("");
+    const std::array<Lesson, 3> lessons = Lessons();
+    const auto left = std::ranges::find(lessons, tutorial, &Lesson::savedName);
+    if (!tutorialEnabled || left == lessons.end() || !StartIfDue(*left)) _playerRegistry->SetTutorialInProgress("");
 }
 
 // Finished, or given up by the game. Leaving the menu, or quitting, hides nothing.
@@ -126,11 +127,9 @@ bool TutorialController::OwnsEveryRarityFrom(const GearData& gear) const {
     return true;
 }
 
-UIViewController* TutorialController::RunningOverlay() const {
-    const std::initializer_list<UIViewController*> overlays{characterLevelUpTutorialController,
-                                                            talentTutorialController, upgradeWeaponTutorialController};
-    for (UIViewController* overlay : overlays) {
-        if (overlay->IsShown()) return overlay;
+GuidedTutorialController* TutorialController::RunningOverlay() const {
+    for (const Lesson& lesson : Lessons()) {
+        if (lesson.overlay->IsShown()) return lesson.overlay;
     }
     return nullptr;
 }

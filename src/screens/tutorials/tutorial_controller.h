@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@ class DialogBoxController;
 class EquipmentController;
 class GearData;
 class GearRegistry;
+class GuidedTutorialController;
 class HomeController;
 class LocalizationManager;
 class PagedMenu;
@@ -53,6 +55,13 @@ public:
     bool IsTalentTutorialActive() const;
 
 private:
+    // A lesson as it is saved while under way, its overlay and the rule that makes it due.
+    struct Lesson {
+        std::string_view savedName;
+        GuidedTutorialController* overlay;
+        bool (TutorialController::*isDue)() const;
+    };
+
     void OnInitialized() override;
     void OnShow(const std::any& param) override;
 
@@ -63,17 +72,18 @@ private:
     void OnUnlockPopUpHidden();
     void AddLine(UnlockList& lines, Sprite icon, const std::string& key) const;
 
-    // The guided tutorials
+    // The lessons, in the order in which they are tried.
+    std::array<Lesson, 3> Lessons() const;
     void TryShowOverlays();
-    bool TryShowLevelUpOnboarding();
-    bool TryShowTalentOnboarding();
-    bool TryShowUpgradeWeaponOnboarding();
-    bool StartIf(bool due, UIViewController& overlay, std::string_view tutorial);
+    bool IsLevelUpDue() const;
+    bool IsTalentDue() const;
+    bool IsWeaponDue() const;
+    bool StartIfDue(const Lesson& lesson);
     void ResumeUnfinishedTutorial();
     void OnOverlayHidden();
     bool HasJustCompleted(int chapterIndex) const;
     bool OwnsEveryRarityFrom(const GearData& gear) const;
-    UIViewController* RunningOverlay() const;
+    GuidedTutorialController* RunningOverlay() const;
     void OnNotEnoughCurrency();
 
     PlayerRegistry* _playerRegistry = nullptr;

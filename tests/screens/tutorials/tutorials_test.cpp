@@ -17,6 +17,8 @@ namespace {
 // The chapter after which a tutorial is due, and the taps that bring it to the one that pays and to its last one.
 struct Lesson {
     const char* overlay;
+    // As the save keeps it while the lesson is under way.
+    const char* saved;
     int chapter;
     int tapsBeforePaying;
     int tapsBeforeLast;
@@ -26,9 +28,9 @@ void PrintTo(const Lesson& lesson, std::ostream* out) {
     *out << lesson.overlay;
 }
 
-constexpr Lesson LevelUp{"LevelUpTutorial", 0, 1, 3};
-constexpr Lesson Talent{"TalentTutorial", 1, 2, 3};
-constexpr Lesson Weapon{"WeaponTutorial", 2, 2, 3};
+constexpr Lesson LevelUp{"LevelUpTutorial", "hero_level_up", 0, 1, 3};
+constexpr Lesson Talent{"TalentTutorial", "talent_roll", 1, 2, 3};
+constexpr Lesson Weapon{"WeaponTutorial", "weapon_upgrade", 2, 2, 3};
 
 class TutorialTest : public MenuTest {
 protected:
@@ -52,6 +54,7 @@ protected:
         ComeBackFrom(lesson.chapter);
         Tap("Unlocks//Continue");
         ASSERT_EQ(Running(), lesson.overlay);
+        EXPECT_EQ(Wallet().PlayerProfile().TutorialInProgress(), lesson.saved);
         Follow(taps);
     }
 
