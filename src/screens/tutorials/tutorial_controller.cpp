@@ -9,6 +9,7 @@
 #include "progression/talents/talent_registry.h"
 #include "progression/wallet/player_registry.h"
 #include "screens/character/character_controller.h"
+#include "screens/season/season_complete_controller.h"
 #include "screens/tutorials/character_level_up_tutorial_controller.h"
 #include "screens/tutorials/talent_tutorial_controller.h"
 #include "screens/tutorials/upgrade_weapon_tutorial_controller.h"
@@ -55,6 +56,7 @@ std::array<TutorialController::Lesson, 3> TutorialController::Lessons() const {
 void TutorialController::OnInitialized() {
     characterController->OnHeroLevelUp.Subscribe(*this, [this] { TryShowAdventureUnlockPopUp(); });
     unlockPopUpController->OnHidden.Subscribe(*this, &TutorialController::OnUnlockPopUpHidden);
+    seasonCompleteController->OnHidden.Subscribe(*this, &TutorialController::OnAnnouncementHidden);
     _playerRegistry->OnNotEnoughCurrency.Subscribe(*this, &TutorialController::OnNotEnoughCurrency);
     for (const Lesson& lesson : Lessons()) {
         lesson.overlay->OnHidden.Subscribe(*this, &TutorialController::OnOverlayHidden);
@@ -62,7 +64,7 @@ void TutorialController::OnInitialized() {
 }
 
 void TutorialController::OnShow(const std::any& /*param*/) {
-    if (TryDisplayChapterUnlockPopUp() || TryShowAdventureUnlockPopUp()) return;
+    if (TryShowAnnouncement()) return;
     // Once the menu has opened its pages, which the tutorial leads through.
     CallAfter(0, [this] { ResumeUnfinishedTutorial(); });
 }
@@ -104,15 +106,18 @@ bool TutorialController::StartIfDue(const Lesson& lesson) {
 // over.
 void TutorialController::ResumeUnfinishedTutorial() {
     const std::string tutorial = _playerRegistry->PlayerProfile().TutorialInProgress();
-    if (tutorial.empty() || RunningOverlay() || unlockPopUpController->IsShown()) return;
+    if (tutorial.empty() || RunningOverlay() || IsAnnouncing()) return;
     const std::array<Lesson, 3> lessons = Lessons();
     const auto left = std::ranges::find(lessons, tutorial, &Lesson::savedName);
     if (!tutorialEnabled || left == lessons.end() || !StartIfDue(*left)) _playerRegistry->SetTutorialInProgress("");
 }
 
-// Finished, or given up by the game. Leaving the menu, or quitting, hides nothing.
+// Finished, or given up by the game. Leaving the menu, or quitting, hides nothing. A pop-up that came meanwhile has
+// waited for it.
 void TutorialController::OnOverlayHidden() {
-    if (!RunningOverlay()) _playerRegistry->SetTutorialInProgress("");
+    if (RunningOverlay()) return;
+    _playerRegistry->SetTutorialInProgress("");
+    TryShowAnnouncement();
 }
 
 bool TutorialController::HasJustCompleted(int chapterIndex) const {

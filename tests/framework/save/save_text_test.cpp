@@ -21,7 +21,8 @@ TEST(SaveText, ANewSaveHasTheExactFormat) {
               R"("abilities":[],"currentAbilityPoolIndex":0,"softCurrency":0,"softCurrencyMultiplier":0.0,)"
               R"("reviveCount":0,"sessionTime":0},"dailyQuest":{"questObjectives":[],"timestamp":"",)"
               R"("claimedRewards":[],"progress":0},"season":{"timestamp":"","seasonId":0,"premiumSeasonId":0,)"
-              R"("claimedFree":[],"claimedPremium":[],"progress":0},"hasUnlockedAdventure":false,)"
+              R"("claimedFree":[],"claimedPremium":[],"progress":0,"unseenEnd":{"isUnseen":false,"seasonId":0,)"
+              R"("freeRewards":[],"premiumRewards":[]}},"hasUnlockedAdventure":false,)"
               R"("hasVisitedAdventure":false,"hasDoneUltimateTutorial":false,"tutorialInProgress":"",)"
               R"("currencies":[],"refillables":[],"chapters":[],"talents":[],"heroes":[],"gears":[],)"
               R"("equippedGears":[],"chests":[],"freeRewards":[],"endlessRewards":[]})");
@@ -46,6 +47,9 @@ TEST(SaveText, EveryKindOfRecordIsWrittenAsItWasRead) {
     expectKept(R"("attackSpeed":0.1,"defense":1.25)", "gameSession");
     expectKept(R"("questObjectives":[{"id":"a","count":1,"claimed":true}])", "dailyQuest");
     expectKept(R"("claimedRewards":[true,false])", "dailyQuest");
+    expectKept(R"("unseenEnd":{"isUnseen":true,"seasonId":13,"freeRewards":[{"rewardId":"soft","quantity":300}],)"
+               R"("premiumRewards":[{"rewardId":"a","quantity":1}]})",
+               "season");
 }
 
 TEST(SaveText, AbsentKeysKeepTheirDefaultsAndUnknownOnesAreIgnored) {
