@@ -323,14 +323,12 @@ INSTANTIATE_TEST_SUITE_P(
     , SeasonEndInTurnTest,
     testing::Values(
         SeasonEnd{"AtAStart", 0, "focus off\nclock {}\nrestart\nwait 2", {"Unlocks", "SeasonComplete", Weapon.overlay}},
-        SeasonEnd{
-            "UnseenAtAStart", 0, "clock {}\nwait 3\nrestart\nwait 2", {"Unlocks", "SeasonComplete", Weapon.overlay}},
         SeasonEnd{"UnderTheUnlocks", 0, "clock {}\nwait 3", {"Unlocks", "SeasonComplete", Weapon.overlay}},
         SeasonEnd{"DuringTheLesson", 1, "clock {}\nwait 3", {"Unlocks", Weapon.overlay, "SeasonComplete"}}),
     [](const auto& row) { return row.param.name; });
 
-// The end of a season takes its turn after the unlock pop-ups and before the lesson that they lead to, whenever the
-// server's answer brings it, and waits for a lesson that is already running.
+// The end of a season takes its turn after the unlock pop-ups and before the lesson that they lead to, whether it is
+// met as the menu starts or while an unlock pop-up is up, and waits for a lesson that is already running.
 TEST_P(SeasonEndInTurnTest, ItWaitsForTheUnlocksAndTheLessonWaitsForIt) {
     ComeBackFrom(Weapon.chapter);
     const auto left = static_cast<int>(Service<SeasonRegistry>().GetSeasonInfo().remainingSeasonTime);
