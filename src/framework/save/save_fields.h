@@ -121,6 +121,13 @@ void VisitFields(DailyQuestSave_0_1& record, auto&& visit) {
     visit("isServerTimestamp", record.isServerTimestamp);
 }
 
+void VisitFields(SeasonEndSave_0_1& record, auto&& visit) {
+    visit("isUnseen", record.isUnseen);
+    visit("seasonId", record.seasonId);
+    visit("freeRewards", record.freeRewards);
+    visit("premiumRewards", record.premiumRewards);
+}
+
 void VisitFields(SeasonSave_0_1& record, auto&& visit) {
     visit("timestamp", record.timestamp);
     visit("seasonId", record.seasonId);
@@ -128,6 +135,7 @@ void VisitFields(SeasonSave_0_1& record, auto&& visit) {
     visit("claimedFree", record.claimedFree);
     visit("claimedPremium", record.claimedPremium);
     visit("progress", record.progress);
+    visit("unseenEnd", record.unseenEnd);
 }
 
 void VisitFields(PlayerSave_0_5& record, auto&& visit) {

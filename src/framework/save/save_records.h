@@ -125,6 +125,15 @@ struct DailyQuestSave_0_1 {
     bool isServerTimestamp = false;
 };
 
+// A season's end that the player has not yet seen: its pop-up, with what it paid, comes at every start until it is
+// closed.
+struct SeasonEndSave_0_1 {
+    bool isUnseen = false;
+    int seasonId = 0;
+    std::deque<RewardSave_0_1> freeRewards;
+    std::deque<RewardSave_0_1> premiumRewards;
+};
+
 struct SeasonSave_0_1 {
     std::string timestamp;
     int seasonId = 0;
@@ -133,6 +142,7 @@ struct SeasonSave_0_1 {
     std::vector<int> claimedFree;
     std::vector<int> claimedPremium;
     int progress = 0;
+    SeasonEndSave_0_1 unseenEnd;
 };
 
 struct PlayerSave_0_5 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/save/save_records.h"
@@ -30,6 +31,14 @@ public:
         _content->claimedFree.clear();
         _content->claimedPremium.clear();
     }
+
+    // The end of a season, with what it paid, while the player has not yet closed its pop-up.
+    const SeasonEndSave_0_1* UnseenEnd() const { return _content->unseenEnd.isUnseen ? &_content->unseenEnd : nullptr; }
+    void SetUnseenEnd(SeasonEndSave_0_1 end) {
+        _content->unseenEnd = std::move(end);
+        _content->unseenEnd.isUnseen = true;
+    }
+    void ForgetUnseenEnd() { _content->unseenEnd = {}; }
 
 private:
     SeasonSave_0_1* _content;

@@ -64,11 +64,13 @@ void SeasonManager::Refresh() {
 void SeasonManager::CompleteSeason(SeasonInfo info) {
     // The player may have been away for any number of seasons.
     info.seasonNumber = _seasonRegistry->SeasonProfile().SeasonId();
-    GrantUnclaimedRewards();
+    GrantUnclaimedRewards(info.seasonNumber);
     OnSeasonComplete.Raise(info, _rewards, _premiumRewards);
 }
 
-void SeasonManager::GrantUnclaimedRewards() {
+// The pop-up that shows the rewards is recorded with them, before they are paid. A save written in between finds the
+// season not yet left, so the next start pays and records it again.
+void SeasonManager::GrantUnclaimedRewards(int seasonId) {
     _rewards.clear();
     _premiumRewards.clear();
 
@@ -78,14 +80,19 @@ void SeasonManager::GrantUnclaimedRewards() {
     for (int index = 0; index < reached; ++index) {
         const SeasonTrackItemData& tier =
             _database->Current().seasonConfigData.trackItems[static_cast<std::size_t>(index)];
-        if (!_seasonRegistry->IsClaimed(index, false)) Grant(*tier.freeBundle, _rewards);
-        if (hadPass && !_seasonRegistry->IsClaimed(index, true)) Grant(*tier.premiumBundle, _premiumRewards);
+        if (!_seasonRegistry->IsClaimed(index, false)) Roll(*tier.freeBundle, _rewards);
+        if (hadPass && !_seasonRegistry->IsClaimed(index, true)) Roll(*tier.premiumBundle, _premiumRewards);
     }
+
+    _seasonRegistry->RecordUnseenEnd(seasonId, _rewards, _premiumRewards);
+    std::vector<RewardInfo> all = _rewards;
+    all.insert(all.end(), _premiumRewards.begin(), _premiumRewards.end());
+    _rewardManager->GrantAllRewards(all);
 }
 
-void SeasonManager::Grant(const BundleData& bundle, std::vector<RewardInfo>& granted) {
-    const std::vector<RewardInfo> rewards = _rewardManager->GrantRewardFromBundle(bundle);
-    granted.insert(granted.end(), rewards.begin(), rewards.end());
+void SeasonManager::Roll(const BundleData& bundle, std::vector<RewardInfo>& rolled) {
+    const std::vector<RewardInfo> rewards = _rewardManager->RollBundle(bundle, /*keepLockedResources=*/false);
+    rolled.insert(rolled.end(), rewards.begin(), rewards.end());
 }
 
 void SeasonManager::OnCurrencyGranted(const CurrencyInfo& grant) {

@@ -24,7 +24,7 @@ struct CurrencyInfo;
 class SeasonManager final : public Component {
 public:
     // The season that ended, under its own number, then its free and its premium rewards, which are granted already.
-    // Initialize may raise it, so subscribe first.
+    // Initialize may raise it, so subscribe first. The season profile keeps the same until the player has seen them.
     Signal<const SeasonInfo&, const std::vector<RewardInfo>&, const std::vector<RewardInfo>&> OnSeasonComplete;
 
     void Construct(PlayerRegistry& playerRegistry, SeasonRegistry& seasonRegistry, const Database& database,
@@ -42,8 +42,8 @@ public:
 private:
     void Refresh();
     void CompleteSeason(SeasonInfo info);
-    void GrantUnclaimedRewards();
-    void Grant(const BundleData& bundle, std::vector<RewardInfo>& granted);
+    void GrantUnclaimedRewards(int seasonId);
+    void Roll(const BundleData& bundle, std::vector<RewardInfo>& rolled);
     void OnCurrencyGranted(const CurrencyInfo& grant);
 
     PlayerRegistry* _playerRegistry = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -86,6 +87,25 @@ void SeasonRegistry::ClaimReward(int tierIndex, bool isPremium) {
             fmt::format("{} Reward of index {} already claimed", isPremium ? "Premium" : "Free", tierIndex));
     }
     _season.AddClaim(tierIndex, isPremium);
+    OnChanged.Raise();
+}
+
+void SeasonRegistry::RecordUnseenEnd(int seasonId, const std::vector<RewardInfo>& rewards,
+                                     const std::vector<RewardInfo>& premiumRewards) {
+    SeasonEndSave_0_1 end{.seasonId = seasonId};
+    for (const RewardInfo& reward : rewards) {
+        end.freeRewards.push_back({reward.rewardId, reward.quantity});
+    }
+    for (const RewardInfo& reward : premiumRewards) {
+        end.premiumRewards.push_back({reward.rewardId, reward.quantity});
+    }
+    _season.SetUnseenEnd(std::move(end));
+    OnChanged.Raise();
+}
+
+void SeasonRegistry::ForgetUnseenEnd() {
+    if (!_season.UnseenEnd()) return;
+    _season.ForgetUnseenEnd();
     OnChanged.Raise();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "framework/save/i_registry.h"
 #include "progression/profile/player_profile.h"
+#include "progression/rewards/reward_info.h"
 #include "progression/seasons/season_info.h"
 
 namespace quenvald {
@@ -49,6 +52,11 @@ public:
     bool CanClaimAnyReward() const;
     // Throws std::invalid_argument for a reward that is claimed already.
     void ClaimReward(int tierIndex, bool isPremium);
+
+    // Kept until the player has seen it, which is told by ForgetUnseenEnd. Record it in the same change as the payment.
+    void RecordUnseenEnd(int seasonId, const std::vector<RewardInfo>& rewards,
+                         const std::vector<RewardInfo>& premiumRewards);
+    void ForgetUnseenEnd();
 
     // For the running season or, during the cooldown, for the next.
     void GrantPremiumPass();

@@ -174,7 +174,8 @@ void MainContext::HidePopUps() {
 
 void MainContext::ShowPermanentViews(const MenuServices& s) {
     menuNavigator->Show();
-    tutorialController->Show();
+    // A start that resumes a run leaves the menu at once, and what it has to announce waits for the next.
+    if (!Service<GameSessionRegistry>().HasActiveSession()) tutorialController->Show();
     // It may still be up from a run, where it does not lead to the shop.
     s.currencyBar.Hide();
     s.currencyBar.Show(CurrencyController::Parameters{.CanRedirectToStore = true});

@@ -1,5 +1,7 @@
 #include "screens/season/season_complete_controller.h"
 
+#include <utility>
+
 #include "framework/catalog/database.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/localization/text_ids.h"
@@ -15,7 +17,7 @@
 
 namespace quenvald {
 
-void SeasonCompleteController::Construct(const SeasonRegistry& seasonRegistry, const Database& database,
+void SeasonCompleteController::Construct(SeasonRegistry& seasonRegistry, const Database& database,
                                          const LocalizationManager& localizer) {
     _seasonRegistry = &seasonRegistry;
     _database = &database;
@@ -27,6 +29,25 @@ void SeasonCompleteController::OnInitialized() {
         OnClaim.Raise();
         Hide();
     });
+}
+
+bool SeasonCompleteController::TryShowUnseenEnd() {
+    const SeasonEndSave_0_1* end = _seasonRegistry->SeasonProfile().UnseenEnd();
+    if (!end || IsShown()) return false;
+    Parameters season{.SeasonNumber = end->seasonId};
+    for (const RewardProfile& reward : end->freeRewards) {
+        season.Rewards.push_back({reward.rewardId, reward.quantity});
+    }
+    for (const RewardProfile& reward : end->premiumRewards) {
+        season.PremiumRewards.push_back({reward.rewardId, reward.quantity});
+    }
+    Show(season);
+    _showsUnseenEnd = true;
+    return true;
+}
+
+void SeasonCompleteController::OnHide() {
+    if (std::exchange(_showsUnseenEnd, false)) _seasonRegistry->ForgetUnseenEnd();
 }
 
 void SeasonCompleteController::OnShow(const std::any& param) {

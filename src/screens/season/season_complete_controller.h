@@ -16,7 +16,8 @@ class LocalizationManager;
 class SeasonRegistry;
 
 // Tells the player that a season is over, and shows the rewards that were reached but never claimed. They are granted
-// already, so its button only closes it.
+// already, so its button only closes it. The season profile keeps what it shows until it is closed, so a player who
+// quits or is stopped before that meets it again at the next start.
 class SeasonCompleteController final : public UIViewController {
 public:
     struct Parameters {
@@ -38,21 +39,26 @@ public:
     SceneObject* seasonCooldownGroup = nullptr;
     Label* seasonCooldownTimerText = nullptr;
 
-    void Construct(const SeasonRegistry& seasonRegistry, const Database& database,
-                   const LocalizationManager& localizer);
+    void Construct(SeasonRegistry& seasonRegistry, const Database& database, const LocalizationManager& localizer);
+
+    // Shows the end of a season that the player has not yet seen, if there is one, and answers whether it did.
+    bool TryShowUnseenEnd();
 
     void Update() override;
 
 private:
     void OnInitialized() override;
     void OnShow(const std::any& param) override;
+    void OnHide() override;
 
     void AddCells(const Template& cellTemplate, const std::vector<RewardInfo>& rewards);
 
-    const SeasonRegistry* _seasonRegistry = nullptr;
+    SeasonRegistry* _seasonRegistry = nullptr;
     const Database* _database = nullptr;
     const LocalizationManager* _localizer = nullptr;
     Countdown _countdown;
+    // What is up is the season profile's unseen end, which is seen once this closes.
+    bool _showsUnseenEnd = false;
 };
 
 }  // namespace quenvald

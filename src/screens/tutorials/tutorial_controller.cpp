@@ -1,5 +1,7 @@
 #include "screens/tutorials/tutorial_controller.h"
 
+#include <algorithm>
+
 #include "progression/catalog/gear_data.h"
 #include "progression/catalog/talent_data.h"
 #include "progression/chapters/chapter_registry.h"
@@ -7,6 +9,7 @@
 #include "progression/talents/talent_registry.h"
 #include "progression/wallet/player_registry.h"
 #include "screens/character/character_controller.h"
+#include "screens/season/season_complete_controller.h"
 #include "screens/tutorials/character_level_up_tutorial_controller.h"
 #include "screens/tutorials/talent_tutorial_controller.h"
 #include "screens/tutorials/upgrade_weapon_tutorial_controller.h"
@@ -16,11 +19,6 @@ namespace {
 
 constexpr int LevelUpChapter = 0;
 constexpr int TalentChapter = 1;
-
-// As saved.
-constexpr std::string_view LevelUpTutorial = "hero_level_up";
-constexpr std::string_view TalentTutorial = "talent_roll";
-constexpr std::string_view WeaponTutorial = "weapon_upgrade";
 
 }  // namespace
 
@@ -46,19 +44,27 @@ bool TutorialController::IsTalentTutorialActive() const {
     return talentTutorialController->IsShown();
 }
 
+// The saved names are part of the save.
+std::array<TutorialController::Lesson, 3> TutorialController::Lessons() const {
+    return {{
+        {"hero_level_up", characterLevelUpTutorialController, &TutorialController::IsLevelUpDue},
+        {"talent_roll", talentTutorialController, &TutorialController::IsTalentDue},
+        {"weapon_upgrade", upgradeWeaponTutorialController, &TutorialController::IsWeaponDue},
+    }};
+}
+
 void TutorialController::OnInitialized() {
     characterController->OnHeroLevelUp.Subscribe(*this, [this] { TryShowAdventureUnlockPopUp(); });
     unlockPopUpController->OnHidden.Subscribe(*this, &TutorialController::OnUnlockPopUpHidden);
+    seasonCompleteController->OnHidden.Subscribe(*this, &TutorialController::OnAnnouncementHidden);
     _playerRegistry->OnNotEnoughCurrency.Subscribe(*this, &TutorialController::OnNotEnoughCurrency);
-    for (UIViewController* overlay : {static_cast<UIViewController*>(characterLevelUpTutorialController),
-                                      static_cast<UIViewController*>(talentTutorialController),
-                                      static_cast<UIViewController*>(upgradeWeaponTutorialController)}) {
-        overlay->OnHidden.Subscribe(*this, &TutorialController::OnOverlayHidden);
+    for (const Lesson& lesson : Lessons()) {
+        lesson.overlay->OnHidden.Subscribe(*this, &TutorialController::OnOverlayHidden);
     }
 }
 
 void TutorialController::OnShow(const std::any& /*param*/) {
-    if (TryDisplayChapterUnlockPopUp() || TryShowAdventureUnlockPopUp()) return;
+    if (TryShowAnnouncement()) return;
     // Once the menu has opened its pages, which the tutorial leads through.
     CallAfter(0, [this] { ResumeUnfinishedTutorial(); });
 }
@@ -66,35 +72,33 @@ void TutorialController::OnShow(const std::any& /*param*/) {
 void TutorialController::TryShowOverlays() {
     // One lesson at a time: a second hand and speech bubble over the first would leave the player two things to tap.
     if (!tutorialEnabled || RunningOverlay()) return;
-    if (!TryShowLevelUpOnboarding() && !TryShowTalentOnboarding()) TryShowUpgradeWeaponOnboarding();
+    for (const Lesson& lesson : Lessons()) {
+        if (StartIfDue(lesson)) return;
+    }
 }
 
-bool TutorialController::TryShowLevelUpOnboarding() {
-    const bool due = _playerRegistry->CanUpgradeHero() && HasJustCompleted(LevelUpChapter) &&
-                     _playerRegistry->GetSelectedHeroLevel() == 1;
-    return StartIf(due, *characterLevelUpTutorialController, LevelUpTutorial);
+bool TutorialController::IsLevelUpDue() const {
+    return _playerRegistry->CanUpgradeHero() && HasJustCompleted(LevelUpChapter) &&
+           _playerRegistry->GetSelectedHeroLevel() == 1;
 }
 
-bool TutorialController::TryShowTalentOnboarding() {
+bool TutorialController::IsTalentDue() const {
     const TalentProgressionDataElement* row = _talentRegistry->GetCurrentTalentProgression();
-    const bool due = row && row->level == 0 && _playerRegistry->CanConsume(row->currency, row->cost) &&
-                     HasJustCompleted(TalentChapter);
-    return StartIf(due, *talentTutorialController, TalentTutorial);
+    return row && row->level == 0 && _playerRegistry->CanConsume(row->currency, row->cost) &&
+           HasJustCompleted(TalentChapter);
 }
 
-bool TutorialController::TryShowUpgradeWeaponOnboarding() {
+bool TutorialController::IsWeaponDue() const {
     IGearProfile* bow = _gearRegistry->GetGearProfileById(bowGearData->id);
-    const bool due = bow && _gearRegistry->GetGearProgression(*bowGearData).level == 1 &&
-                     _gearRegistry->CanUpgrade(*bow) && _gearRegistry->IsEquipped(*bow) &&
-                     !OwnsEveryRarityFrom(*bowGearData);
-    return StartIf(due, *upgradeWeaponTutorialController, WeaponTutorial);
+    return bow && _gearRegistry->GetGearProgression(*bowGearData).level == 1 && _gearRegistry->CanUpgrade(*bow) &&
+           _gearRegistry->IsEquipped(*bow) && !OwnsEveryRarityFrom(*bowGearData);
 }
 
 // Saved before it is shown, since a tutorial can also end as it begins.
-bool TutorialController::StartIf(bool due, UIViewController& overlay, std::string_view tutorial) {
-    if (!due) return false;
-    _playerRegistry->SetTutorialInProgress(tutorial);
-    overlay.Show();
+bool TutorialController::StartIfDue(const Lesson& lesson) {
+    if (!(this->*lesson.isDue)()) return false;
+    _playerRegistry->SetTutorialInProgress(lesson.savedName);
+    lesson.overlay->Show();
     return true;
 }
 
@@ -102,16 +106,18 @@ bool TutorialController::StartIf(bool due, UIViewController& overlay, std::strin
 // over.
 void TutorialController::ResumeUnfinishedTutorial() {
     const std::string tutorial = _playerRegistry->PlayerProfile().TutorialInProgress();
-    if (tutorial.empty() || RunningOverlay() || unlockPopUpController->IsShown()) return;
-    const bool resumed = tutorialEnabled && ((tutorial == LevelUpTutorial && TryShowLevelUpOnboarding()) ||
-                                             (tutorial == TalentTutorial && TryShowTalentOnboarding()) ||
-                                             (tutorial == WeaponTutorial && TryShowUpgradeWeaponOnboarding()));
-    if (!resumed) _playerRegistry->SetTutorialInProgress("");
+    if (tutorial.empty() || RunningOverlay() || IsAnnouncing()) return;
+    const std::array<Lesson, 3> lessons = Lessons();
+    const auto left = std::ranges::find(lessons, tutorial, &Lesson::savedName);
+    if (!tutorialEnabled || left == lessons.end() || !StartIfDue(*left)) _playerRegistry->SetTutorialInProgress("");
 }
 
-// Finished, or given up by the game. Leaving the menu, or quitting, hides nothing.
+// Finished, or given up by the game. Leaving the menu, or quitting, hides nothing. A pop-up that came meanwhile has
+// waited for it.
 void TutorialController::OnOverlayHidden() {
-    if (!RunningOverlay()) _playerRegistry->SetTutorialInProgress("");
+    if (RunningOverlay()) return;
+    _playerRegistry->SetTutorialInProgress("");
+    TryShowAnnouncement();
 }
 
 bool TutorialController::HasJustCompleted(int chapterIndex) const {
@@ -126,11 +132,9 @@ bool TutorialController::OwnsEveryRarityFrom(const GearData& gear) const {
     return true;
 }
 
-UIViewController* TutorialController::RunningOverlay() const {
-    const std::initializer_list<UIViewController*> overlays{characterLevelUpTutorialController,
-                                                            talentTutorialController, upgradeWeaponTutorialController};
-    for (UIViewController* overlay : overlays) {
-        if (overlay->IsShown()) return overlay;
+GuidedTutorialController* TutorialController::RunningOverlay() const {
+    for (const Lesson& lesson : Lessons()) {
+        if (lesson.overlay->IsShown()) return lesson.overlay;
     }
     return nullptr;
 }

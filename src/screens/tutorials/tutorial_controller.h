@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -16,20 +17,23 @@ class DialogBoxController;
 class EquipmentController;
 class GearData;
 class GearRegistry;
+class GuidedTutorialController;
 class HomeController;
 class LocalizationManager;
 class PagedMenu;
 class PlayerRegistry;
+class SeasonCompleteController;
 class TalentController;
 class TalentRegistry;
 class TalentTutorialController;
 class UnlockManager;
 class UpgradeWeaponTutorialController;
 
-// Decides what the menu teaches, and when. It announces what a chapter or a hero level has unlocked, one pop-up at a
-// time, and when the last closes it starts the first guided tutorial that is due. A tutorial is due for as long as the
-// player has not done what it teaches. Only the one that is under way is saved, so that a player who quits in the
-// middle of it meets it again at the next start, and a pop-up is seen once it is closed.
+// Decides what the menu teaches, and when. The pop-ups that are due come one at a time: what a chapter or a hero level
+// has unlocked, then the end of a season that the player has not yet seen. When an unlock pop-up has closed and no
+// other is waiting, it starts the first lesson that is due. A lesson is due for as long as the player has not done what
+// it teaches. Only the one that is under way is saved, so that a player who quits in the middle of it meets it again at
+// the next start, and a pop-up is seen once it is closed.
 class TutorialController final : public UIViewController {
 public:
     TalentController* talentController = nullptr;
@@ -40,6 +44,7 @@ public:
     TalentTutorialController* talentTutorialController = nullptr;
     UpgradeWeaponTutorialController* upgradeWeaponTutorialController = nullptr;
     UnlockPopUpController* unlockPopUpController = nullptr;
+    SeasonCompleteController* seasonCompleteController = nullptr;
     DialogBoxController* dialogBoxController = nullptr;
     // The weapon whose first merge is taught.
     const GearData* bowGearData = nullptr;
@@ -51,8 +56,18 @@ public:
                    PagedMenu& pagedMenu, const LocalizationManager& localizer);
 
     bool IsTalentTutorialActive() const;
+    // Shows the first pop-up that is due, unless one is up already or a lesson is running, in which case its turn
+    // comes when they close. Nothing before the host is shown.
+    bool TryShowAnnouncement();
 
 private:
+    // A lesson as it is saved while under way, its overlay and the rule that makes it due.
+    struct Lesson {
+        std::string_view savedName;
+        GuidedTutorialController* overlay;
+        bool (TutorialController::*isDue)() const;
+    };
+
     void OnInitialized() override;
     void OnShow(const std::any& param) override;
 
@@ -61,19 +76,22 @@ private:
     UnlockList PopulateUnlockPanel(const ChapterData& chapter, int chapterIndex) const;
     bool TryShowAdventureUnlockPopUp();
     void OnUnlockPopUpHidden();
+    void OnAnnouncementHidden();
+    bool IsAnnouncing() const;
     void AddLine(UnlockList& lines, Sprite icon, const std::string& key) const;
 
-    // The guided tutorials
+    // The lessons, in the order in which they are tried.
+    std::array<Lesson, 3> Lessons() const;
     void TryShowOverlays();
-    bool TryShowLevelUpOnboarding();
-    bool TryShowTalentOnboarding();
-    bool TryShowUpgradeWeaponOnboarding();
-    bool StartIf(bool due, UIViewController& overlay, std::string_view tutorial);
+    bool IsLevelUpDue() const;
+    bool IsTalentDue() const;
+    bool IsWeaponDue() const;
+    bool StartIfDue(const Lesson& lesson);
     void ResumeUnfinishedTutorial();
     void OnOverlayHidden();
     bool HasJustCompleted(int chapterIndex) const;
     bool OwnsEveryRarityFrom(const GearData& gear) const;
-    UIViewController* RunningOverlay() const;
+    GuidedTutorialController* RunningOverlay() const;
     void OnNotEnoughCurrency();
 
     PlayerRegistry* _playerRegistry = nullptr;
@@ -87,6 +105,8 @@ private:
     const ChapterData* _announcedChapter = nullptr;
     // The adventure's pop-up is up, and the adventure is to be marked as announced when it closes.
     bool _announcesAdventure = false;
+    // An unlock pop-up has closed, and the lesson after it waits for the pop-ups still to come.
+    bool _isLessonNext = false;
 };
 
 }  // namespace quenvald

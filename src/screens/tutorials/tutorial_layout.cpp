@@ -178,6 +178,7 @@ TutorialController& AddTutorials(SceneObject& canvas, SceneObject& popUps, const
     host.homeController = menu.homeController;
     host.equipmentController = menu.equipmentController;
     host.unlockPopUpController = &AddUnlockPopUp(popUps);
+    host.seasonCompleteController = menu.seasonCompleteController;
     host.characterLevelUpTutorialController = &AddLevelUpTutorial(canvas, props, menu);
     host.talentTutorialController = &AddTalentTutorial(canvas, props, menu);
     host.upgradeWeaponTutorialController = &AddWeaponTutorial(canvas, props, menu);

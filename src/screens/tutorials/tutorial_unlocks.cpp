@@ -6,6 +6,7 @@
 #include "progression/chapters/chapter_registry.h"
 #include "progression/rewards/unlock_manager.h"
 #include "progression/wallet/player_registry.h"
+#include "screens/season/season_complete_controller.h"
 #include "screens/tutorials/tutorial_controller.h"
 
 namespace quenvald {
@@ -26,13 +27,36 @@ bool TutorialController::TryDisplayChapterUnlockPopUp() {
     return true;
 }
 
+bool TutorialController::TryShowAnnouncement() {
+    if (!IsShown() || IsAnnouncing() || RunningOverlay()) return false;
+    // A season's end is known only once the server has answered, which is often after the unlocks are up, so it
+    // always comes after them. It is paid already, and the lesson waits for it.
+    return TryDisplayChapterUnlockPopUp() || TryShowAdventureUnlockPopUp() ||
+           seasonCompleteController->TryShowUnseenEnd();
+}
+
+bool TutorialController::IsAnnouncing() const {
+    return unlockPopUpController->IsShown() || seasonCompleteController->IsShown();
+}
+
 void TutorialController::OnUnlockPopUpHidden() {
     if (const ChapterData* chapter = std::exchange(_announcedChapter, nullptr)) {
         _chapterRegistry->FlagUnlockableElementsAsShown(*chapter);
     }
     if (std::exchange(_announcesAdventure, false)) _playerRegistry->SetHasUnlockedAdventure(true);
-    // The next pop-up, if one is waiting, and the lesson after the last.
-    if (!TryShowAdventureUnlockPopUp()) TryShowOverlays();
+    _isLessonNext = true;
+    OnAnnouncementHidden();
+}
+
+// The next pop-up, if one is waiting, and after the last the lesson that an unlock leads to, or else the one that was
+// left unfinished.
+void TutorialController::OnAnnouncementHidden() {
+    if (TryShowAnnouncement()) return;
+    if (std::exchange(_isLessonNext, false)) {
+        TryShowOverlays();
+    } else {
+        ResumeUnfinishedTutorial();
+    }
 }
 
 UnlockList TutorialController::PopulateUnlockPanel(const ChapterData& chapter, int chapterIndex) const {
@@ -59,7 +83,7 @@ UnlockList TutorialController::PopulateUnlockPanel(const ChapterData& chapter, i
 bool TutorialController::TryShowAdventureUnlockPopUp() {
     const UnlockRequirement& adventure = _database->Current().unlockData.adventureRequirement;
     // Its turn comes when the pop-up that is up closes.
-    if (unlockPopUpController->IsShown() || _playerRegistry->PlayerProfile().HasUnlockedAdventure() ||
+    if (IsAnnouncing() || _playerRegistry->PlayerProfile().HasUnlockedAdventure() ||
         !_unlockManager->HasRequirements(adventure)) {
         return false;
     }

@@ -11,21 +11,22 @@ namespace quenvald {
 namespace {
 
 TEST(SaveText, ANewSaveHasTheExactFormat) {
-    EXPECT_EQ(
-        WriteSaveText(PlayerSave_0_5{}),
-        R"({"playerLevel":1,"selectedHero":"","talentUpgradeCount":0,"lastChapterSelected":"",)"
-        R"("lastChapterIndex":0,"isGrinding":false,"lastDifficultyIndex":0,"lastEnergyTimestamp":"",)"
-        R"("lastCommonChestTimeStamp":"","lastRareChestTimeStamp":"","playCount":0,"sessionCount":0,)"
-        R"("lastEndlessFloorCompleted":0,"gameSession":{"isActive":false,"stageIndex":0,"hp":0,"maxHp":0,)"
-        R"("attackPower":0,"attackSpeed":0.0,"defense":0.0,"bulletCount":1,"hasBulletSpread":false,)"
-        R"("hasPierce":false,"criticalHitChance":0.0,"criticalHitDamage":0.0,"dodgeChance":0.0,"rewards":[],)"
-        R"("abilities":[],"currentAbilityPoolIndex":0,"softCurrency":0,"softCurrencyMultiplier":0.0,)"
-        R"("reviveCount":0,"sessionTime":0},"dailyQuest":{"questObjectives":[],"timestamp":"",)"
-        R"("claimedRewards":[],"progress":0,"isServerTimestamp":false},"season":{"timestamp":"","seasonId":0,"premiumSeasonId":0,)"
-        R"("claimedFree":[],"claimedPremium":[],"progress":0},"hasUnlockedAdventure":false,)"
-        R"("hasVisitedAdventure":false,"hasDoneUltimateTutorial":false,"tutorialInProgress":"",)"
-        R"("currencies":[],"refillables":[],"chapters":[],"talents":[],"heroes":[],"gears":[],)"
-        R"("equippedGears":[],"chests":[],"freeRewards":[],"endlessRewards":[]})");
+    EXPECT_EQ(WriteSaveText(PlayerSave_0_5{}),
+              R"({"playerLevel":1,"selectedHero":"","talentUpgradeCount":0,"lastChapterSelected":"",)"
+              R"("lastChapterIndex":0,"isGrinding":false,"lastDifficultyIndex":0,"lastEnergyTimestamp":"",)"
+              R"("lastCommonChestTimeStamp":"","lastRareChestTimeStamp":"","playCount":0,"sessionCount":0,)"
+              R"("lastEndlessFloorCompleted":0,"gameSession":{"isActive":false,"stageIndex":0,"hp":0,"maxHp":0,)"
+              R"("attackPower":0,"attackSpeed":0.0,"defense":0.0,"bulletCount":1,"hasBulletSpread":false,)"
+              R"("hasPierce":false,"criticalHitChance":0.0,"criticalHitDamage":0.0,"dodgeChance":0.0,"rewards":[],)"
+              R"("abilities":[],"currentAbilityPoolIndex":0,"softCurrency":0,"softCurrencyMultiplier":0.0,)"
+              R"("reviveCount":0,"sessionTime":0},"dailyQuest":{"questObjectives":[],"timestamp":"",)"
+              R"("claimedRewards":[],"progress":0,"isServerTimestamp":false},)"
+              R"("season":{"timestamp":"","seasonId":0,"premiumSeasonId":0,"claimedFree":[],"claimedPremium":[],)"
+              R"("progress":0,"unseenEnd":{"isUnseen":false,"seasonId":0,)"
+              R"("freeRewards":[],"premiumRewards":[]}},"hasUnlockedAdventure":false,)"
+              R"("hasVisitedAdventure":false,"hasDoneUltimateTutorial":false,"tutorialInProgress":"",)"
+              R"("currencies":[],"refillables":[],"chapters":[],"talents":[],"heroes":[],"gears":[],)"
+              R"("equippedGears":[],"chests":[],"freeRewards":[],"endlessRewards":[]})");
     EXPECT_EQ(WriteSaveText(AppInfoSave{{0, 12, 3}}), R"({"Version":{"Major":0,"Minor":12,"Revision":3}})");
 }
 
@@ -47,6 +48,9 @@ TEST(SaveText, EveryKindOfRecordIsWrittenAsItWasRead) {
     expectKept(R"("attackSpeed":0.1,"defense":1.25)", "gameSession");
     expectKept(R"("questObjectives":[{"id":"a","count":1,"claimed":true}])", "dailyQuest");
     expectKept(R"("claimedRewards":[true,false])", "dailyQuest");
+    expectKept(R"("unseenEnd":{"isUnseen":true,"seasonId":13,"freeRewards":[{"rewardId":"soft","quantity":300}],)"
+               R"("premiumRewards":[{"rewardId":"a","quantity":1}]})",
+               "season");
 }
 
 TEST(SaveText, AbsentKeysKeepTheirDefaultsAndUnknownOnesAreIgnored) {

@@ -73,6 +73,62 @@ TEST_F(EventScreensTest, TheSaveHoldsAClaimTogetherWithItsReward) {
     EXPECT_EQ(Balance("soft"), coins + 300);
 }
 
+// Where the player is when the season ends, and how they leave its pop-up: a quit, or a kill after a loss of focus.
+struct SeasonEnd {
+    const char* name;
+    bool isInAClimb;
+    const char* leave;
+};
+
+void PrintTo(const SeasonEnd& end, std::ostream* out) {
+    *out << end.name;
+}
+
+class SeasonEndTest : public EventScreensTest, public testing::WithParamInterface<SeasonEnd> {};
+
+constexpr const char* Kill = "focus off\nwait 0.1\ncrash";
+
+INSTANTIATE_TEST_SUITE_P(, SeasonEndTest,
+                         testing::Values(SeasonEnd{"InTheMenuQuit", false, "restart"},
+                                         SeasonEnd{"InTheMenuKilled", false, Kill},
+                                         SeasonEnd{"InAClimbQuit", true, "restart"},
+                                         SeasonEnd{"InAClimbKilled", true, Kill}),
+                         [](const auto& row) { return row.param.name; });
+
+// The season's end is paid once, and its pop-up comes back at every start, however the game was left, until it is
+// closed. A start that goes straight back into a climb keeps it for the menu after the climb.
+TEST_P(SeasonEndTest, ItIsPaidOnceAndShownUntilItIsClosed) {
+    StartAs(Player::Middling);
+    if (GetParam().isInAClimb) {
+        Play("tap Home/Play\nawait StartStage\ntap StartStage\nwait 1\nautoplay-until StartStage\nwait 1.1");
+    }
+    const int season = Seasons().SeasonProfile().SeasonId();
+    const int coins = Balance("soft");
+    const auto left = static_cast<int>(Seasons().GetSeasonInfo().remainingSeasonTime);
+    audio.tally.clear();
+    Play("focus off\nclock " + std::to_string(left + 60) + "\nrestart\nwait 2");
+    EXPECT_EQ(Balance("soft"), coins + 300);
+    // Not even for a frame in the menu that the climb is resumed from.
+    EXPECT_EQ(audio.tally.contains("ui/unlock"), !GetParam().isInAClimb);
+    if (GetParam().isInAClimb) {
+        Play(
+            "expect-scene Campaign\ntap StartStage\nwait 1\nautoplay-until PauseButton\nawait Pause\ntap Pause\n"
+            "await PauseMenu//Home\ntap PauseMenu//Home");
+    }
+
+    const int paid = Balance("soft");
+    for (int start = 0; start < 2; ++start) {
+        Play("await SeasonComplete//Continue");
+        EXPECT_TRUE(Reads("SEASON " + std::to_string(season))) << start;
+        EXPECT_TRUE(Reads("These were still waiting for you")) << start;
+        EXPECT_TRUE(Reads("300")) << start;
+        Play(GetParam().leave);
+    }
+    Play("await SeasonComplete//Continue\ntap SeasonComplete//Continue\nrestart\nwait 2");
+    EXPECT_FALSE(Sees("SeasonComplete"));
+    EXPECT_EQ(Balance("soft"), paid);
+}
+
 TEST_F(EventScreensTest, ASkipThatOutlastsItsSeasonIsNotCharged) {
     // Into the pause after the season, and into the next season.
     for (const int days : {13, 16}) {

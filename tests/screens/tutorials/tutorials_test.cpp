@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/paged_menu.h"
@@ -6,6 +8,7 @@
 #include "progression/catalog/chapter_data.h"
 #include "progression/chapters/chapter_registry.h"
 #include "progression/gear/gear_registry.h"
+#include "progression/seasons/season_registry.h"
 #include "progression/views/currency_controller.h"
 #include "screens/settings/settings_controller.h"
 #include "screens/tutorials/guided_tutorial_controller.h"
@@ -17,6 +20,8 @@ namespace {
 // The chapter after which a tutorial is due, and the taps that bring it to the one that pays and to its last one.
 struct Lesson {
     const char* overlay;
+    // As the save keeps it while the lesson is under way.
+    const char* saved;
     int chapter;
     int tapsBeforePaying;
     int tapsBeforeLast;
@@ -26,9 +31,9 @@ void PrintTo(const Lesson& lesson, std::ostream* out) {
     *out << lesson.overlay;
 }
 
-constexpr Lesson LevelUp{"LevelUpTutorial", 0, 1, 3};
-constexpr Lesson Talent{"TalentTutorial", 1, 2, 3};
-constexpr Lesson Weapon{"WeaponTutorial", 2, 2, 3};
+constexpr Lesson LevelUp{"LevelUpTutorial", "hero_level_up", 0, 1, 3};
+constexpr Lesson Talent{"TalentTutorial", "talent_roll", 1, 2, 3};
+constexpr Lesson Weapon{"WeaponTutorial", "weapon_upgrade", 2, 2, 3};
 
 class TutorialTest : public MenuTest {
 protected:
@@ -52,6 +57,7 @@ protected:
         ComeBackFrom(lesson.chapter);
         Tap("Unlocks//Continue");
         ASSERT_EQ(Running(), lesson.overlay);
+        EXPECT_EQ(Wallet().PlayerProfile().TutorialInProgress(), lesson.saved);
         Follow(taps);
     }
 
@@ -297,6 +303,57 @@ TEST_F(TutorialTest, TwoAnnouncementsDueAtTheStartComeOneAfterTheOtherAndThenThe
     EXPECT_EQ(Running(), "");
     Tap("Unlocks//Continue");
     EXPECT_EQ(Running(), Weapon.overlay);
+}
+
+// When the season ends, and what the player then sees, one pop-up or lesson at a time.
+struct SeasonEnd {
+    const char* name;
+    int beforeStep;
+    const char* ending;
+    std::vector<std::string> order;
+};
+
+void PrintTo(const SeasonEnd& end, std::ostream* out) {
+    *out << end.name;
+}
+
+class SeasonEndInTurnTest : public TutorialTest, public testing::WithParamInterface<SeasonEnd> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    , SeasonEndInTurnTest,
+    testing::Values(
+        SeasonEnd{"AtAStart", 0, "focus off\nclock {}\nrestart\nwait 2", {"Unlocks", "SeasonComplete", Weapon.overlay}},
+        SeasonEnd{"UnderTheUnlocks", 0, "clock {}\nwait 3", {"Unlocks", "SeasonComplete", Weapon.overlay}},
+        SeasonEnd{"DuringTheLesson", 1, "clock {}\nwait 3", {"Unlocks", Weapon.overlay, "SeasonComplete"}}),
+    [](const auto& row) { return row.param.name; });
+
+// The end of a season takes its turn after the unlock pop-ups and before the lesson that they lead to, whether it is
+// met as the menu starts or while an unlock pop-up is up, and waits for a lesson that is already running.
+TEST_P(SeasonEndInTurnTest, ItWaitsForTheUnlocksAndTheLessonWaitsForIt) {
+    ComeBackFrom(Weapon.chapter);
+    const auto left = static_cast<int>(Service<SeasonRegistry>().GetSeasonInfo().remainingSeasonTime);
+    std::vector<std::string> seen;
+    for (std::size_t step = 0; step < GetParam().order.size(); ++step) {
+        if (step == static_cast<std::size_t>(GetParam().beforeStep)) {
+            Play(fmt::format(fmt::runtime(GetParam().ending), left + 60));
+        }
+        Wait(1);
+        std::string up;
+        for (const std::string popUp : {"Unlocks", "SeasonComplete"}) {
+            if (Sees(popUp)) up += popUp;
+        }
+        up += Running();
+        seen.push_back(up);
+        if (up == "Unlocks" || up == "SeasonComplete") {
+            Tap(up + "//Continue");
+        } else if (up == Weapon.overlay) {
+            FindObject(up)->Get<GuidedTutorialController>().Hide();
+        } else {
+            break;
+        }
+    }
+    EXPECT_EQ(seen, GetParam().order);
+    ExpectAFreeMenu();
 }
 
 }  // namespace
