@@ -130,6 +130,27 @@ TEST_F(SeasonTest, TheEndPaysWhatWasLeftAndTheCooldownBelongsToTheNextSeason) {
     EXPECT_TRUE(Seasons().HasPremium());
 }
 
+// Its pop-up is what shows the player an end's rewards, so an end that was never seen keeps them in the next one's.
+TEST_F(SeasonTest, AnEndWhosePopUpWasNeverClosedKeepsItsRewardsInTheNextEnds) {
+    StartSeasons();
+    Earn(100);
+    Pass(season);
+    ASSERT_NE(Profile().UnseenEnd(), nullptr);
+    EXPECT_EQ(Profile().UnseenEnd()->freeRewards.size(), 2U);
+
+    Pass(cooldown + season);
+    ASSERT_EQ(completions.size(), 2U);
+    const SeasonEndSave_0_1* end = Profile().UnseenEnd();
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->seasonId, 4);
+    EXPECT_EQ(end->freeRewards.size(), 3U);
+
+    Seasons().ForgetUnseenEnd();
+    Pass(cooldown + season);
+    ASSERT_NE(Profile().UnseenEnd(), nullptr);
+    EXPECT_EQ(Profile().UnseenEnd()->freeRewards.size(), 1U);
+}
+
 TEST_F(SeasonTest, ASeasonThatEndedDuringAnAbsenceIsPaidOnceWhenServerTimeArrives) {
     StartSeasons();
     Earn(100);

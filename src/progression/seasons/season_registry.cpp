@@ -92,7 +92,9 @@ void SeasonRegistry::ClaimReward(int tierIndex, bool isPremium) {
 
 void SeasonRegistry::RecordUnseenEnd(int seasonId, const std::vector<RewardInfo>& rewards,
                                      const std::vector<RewardInfo>& premiumRewards) {
-    SeasonEndSave_0_1 end{.seasonId = seasonId};
+    // A player who never closed the last end's pop-up has not seen its rewards yet either, so they stay in the list.
+    SeasonEndSave_0_1 end = _season.UnseenEnd() ? *_season.UnseenEnd() : SeasonEndSave_0_1{};
+    end.seasonId = seasonId;
     for (const RewardInfo& reward : rewards) {
         end.freeRewards.push_back({reward.rewardId, reward.quantity});
     }
