@@ -258,7 +258,19 @@ void ProjectContext::OnAdUnavailable() {
 }
 
 void ProjectContext::OnSaveFailed() {
+    // It is told only once, so another message that is up, such as a damaged save's, does not drown it.
+    auto& errors = Service<ErrorMessageController>();
+    if (errors.IsShown()) {
+        errors.OnHidden.Unsubscribe(*this, &ProjectContext::OnErrorHiddenWhileSaveFailed);
+        errors.OnHidden.Subscribe(*this, &ProjectContext::OnErrorHiddenWhileSaveFailed);
+        return;
+    }
     ShowError("UI_Save_Failed_Title", "UI_Save_Failed_Description");
+}
+
+void ProjectContext::OnErrorHiddenWhileSaveFailed() {
+    Service<ErrorMessageController>().OnHidden.Unsubscribe(*this, &ProjectContext::OnErrorHiddenWhileSaveFailed);
+    if (_saveManager->IsWriteFailing()) OnSaveFailed();
 }
 
 void ProjectContext::OnBuy() {

@@ -48,6 +48,7 @@ private:
     void OnPellixInitialized() { NotifyInitialized(); }
     void OnAdUnavailable();
     void OnSaveFailed();
+    void OnErrorHiddenWhileSaveFailed();
     void OnBuy();
     void OnBuyComplete();
     void OnBuyFail(const std::string& productId, const std::string& reason);

@@ -78,6 +78,14 @@ TEST_F(StartUpTest, APlayerWhoseProgressCannotBeSavedIsToldOnceWhileItLasts) {
     files.readOnly = false;
     Play("wait 6\nexpect-no ErrorPopUp\nrestart\nwait 1\nexpect-no ErrorPopUp");
     EXPECT_GT(Balance("soft"), coins);
+
+    // A damaged save in a folder that cannot be written: both are told, one after the other.
+    Quit();
+    ASSERT_FALSE(DataFolder(files).Replace("save.json", "{\"playerLevel\":"));
+    files.readOnly = true;
+    Start();
+    Play("wait 1\nexpect-text Save Damaged\ntap ErrorPopUp//Close\nwait 0.5\nexpect-text Cannot Save");
+    files.readOnly = false;
 }
 
 }  // namespace

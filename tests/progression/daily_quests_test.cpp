@@ -1,4 +1,5 @@
 #include "framework/events/event_dispatcher.h"
+#include "framework/events/game_events.h"
 #include "framework/network_time/network_time_manager.h"
 #include "progression/catalog/daily_quest_data.h"
 #include "progression/catalog/gear_data.h"
@@ -251,11 +252,22 @@ TEST_F(DailyQuestTest, ComingBackTheNextDayCountsAsThatDaysLogin) {
     EXPECT_EQ(CountOf(Objective<LoginQuestObjectiveData>()), 1);
 }
 
+// The daily-quest screen announces a login whenever the focus comes back, and it hears of the return first.
+class LoginOnReturn final : public Component {
+public:
+    void FocusChanged(bool focused) override {
+        if (focused) Service<EventDispatcher>().Dispatch(LoginEvent{});
+    }
+};
+
 TEST_F(DailyQuestTest, ReturningOnANewDayIsItsLoginAndItsFirstDeedsCountInIt) {
     StartInMenu();
+    SceneRoot().AddChild("QuestScreen").Add<LoginOnReturn>();
     Wait(ServerPoll);
     const QuestObjectiveData& login = Objective<LoginQuestObjectiveData>();
     const QuestObjectiveData& gear = Objective<GearCollectQuestObjectiveData>();
+    // So that a login counted twice shows.
+    Redesign(login).count = 2;
     Quests().ClaimObjectiveReward(login);
     // Asleep, the game runs no frames. Behind another window it runs on, and the day may turn before the player is
     // back.

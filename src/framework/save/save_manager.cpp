@@ -108,7 +108,8 @@ void SaveManager::Quitting() {
 
 void SaveManager::MarkDirty() {
     _isDirty = true;
-    // Others hear of an interruption after the manager does, and there may be no next frame to write what they change.
+    // Services made after the manager hear of an interruption after it, and there may be no next frame to write what
+    // they change.
     if (_interruptedFrame == Time::FrameCount()) Save();
 }
 

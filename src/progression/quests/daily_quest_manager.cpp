@@ -36,6 +36,8 @@ void DailyQuestManager::Construct(PlayerRegistry& playerRegistry, GearRegistry& 
 
 void DailyQuestManager::Initialize() {
     _initialized = true;
+    // Before the observers, so that the day is checked before a login counts in it.
+    _services.eventDispatcher->Add<LoginEvent>(*this, &DailyQuestManager::OnLoginAnnounced);
     for (const auto& observer : _observers) {
         observer->Initialize(_services);
     }
@@ -58,7 +60,15 @@ void DailyQuestManager::Refresh() {
     _hasMissedLogin = _hasMissedLogin || isNewDay;
     if (!App().IsFocused()) return;
     _isArrivalUnchecked = false;
-    if (std::exchange(_hasMissedLogin, false)) _loginObserver->OnLogin();
+    if (std::exchange(_hasMissedLogin, false) && !_isLoginAnnounced) _loginObserver->OnLogin();
+}
+
+// The daily-quest screen announces a login when the focus comes back, and it may hear of the return before this
+// manager does: the day is checked first, and the login announced is the one that a return into a new day counts.
+void DailyQuestManager::OnLoginAnnounced() {
+    _isLoginAnnounced = true;
+    Refresh();
+    _isLoginAnnounced = false;
 }
 
 void DailyQuestManager::FocusChanged(bool focused) {

@@ -35,6 +35,7 @@ private:
     // Starts a new day when the old one is over. A day that the device began is moved to the server's now when it
     // is ahead of the server, and else taken as the server's. Answers whether a new day began.
     bool ResetOrMoveDay();
+    void OnLoginAnnounced();
     void OnQuestComplete(const std::string& objectiveId);
 
     QuestServices _services;
@@ -47,6 +48,8 @@ private:
     bool _isArrivalUnchecked = true;
     // A new day began while the player was away or before the server had answered.
     bool _hasMissedLogin = false;
+    // A login is being announced, and will count in whichever day the check leaves.
+    bool _isLoginAnnounced = false;
 };
 
 }  // namespace quenvald
