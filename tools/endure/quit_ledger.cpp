@@ -188,6 +188,7 @@ void TakeRun(Ledger& ledger, const BaseGameContext& run, const PlayerSave_0_5& s
     ledger.hp = sheet.hp;
     ledger.savedHp = save.gameSession.hp;
     ledger.revives = sheet.reviveCount;
+    ledger.stage = sheet.stageIndex + 1;
     for (const auto& [ability, count] : sheet.acquiredAbilities) {
         ledger.abilities[ability->id] = count;
     }
@@ -394,8 +395,10 @@ void CompareLedgers(const Ledger& before, const Ledger& after, bool metDeath) {
         }
     }
     if (before.climbGoesOn && after.scene != SceneNames::Campaign) {
-        throw PlayError(fmt::format("{} ended a climb whose hero stood, with {} revives used: the next start is at {}",
-                                    quit, before.revives, after.moment));
+        throw PlayError(
+            fmt::format("{} ended a climb whose hero stood in stage {}, with {} revives used: the next "
+                        "start is at {}",
+                        quit, before.stage, before.revives, after.moment));
     }
 }
 

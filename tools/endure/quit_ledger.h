@@ -64,6 +64,8 @@ struct Ledger {
     // The hit points that the save has kept for a resume.
     int savedHp = 0;
     int revives = 0;
+    // Counted from 1.
+    int stage = 0;
     std::map<std::string, int> abilities;
 
     // What a pop-up that is up lists, under its name, and the guided tutorial that the save says is in progress.

@@ -496,6 +496,7 @@ void QuitAndCheck(Trial& trial, QuitWatch& watch, bool inTheBackground, bool pas
     trial.Note(fmt::format("{} at {} ({})", before.stop, before.moment, before.scene));
 
     if (!kills) {
+        if (pastTheSeason) trial.Note("stays closed past the season's end");
         const TimeSpan away =
             pastTheSeason ? TimeSpan::FromSeconds(Service<SeasonRegistry>().GetSeasonInfo().remainingSeasonTime + 60)
                           : AwayFor(trial);
