@@ -14,6 +14,7 @@
 #include "playtest/tester.h"
 #include "progression/catalog/ability_data.h"
 #include "progression/catalog/currency_data.h"
+#include "progression/catalog/daily_quest_data.h"
 #include "progression/catalog/database_config.h"
 #include "progression/catalog/game_data.h"
 #include "progression/catalog/gear_data.h"
@@ -372,7 +373,7 @@ void CompareLedgers(const Ledger& before, const Ledger& after, bool metDeath) {
                                         is == after.timers.end() ? "nothing" : is->second));
         }
     }
-    // A start in the same day counts nothing again, and a day that was over by the quit starts afresh.
+    // A start in the same day counts nothing again but its login, and a day that was over by the quit starts afresh.
     if (!before.questDayIsOver && after.questDay == before.questDay) {
         // The loot of a floor cut short is collected at the next start, and counts then.
         std::map<std::string, int> was = before.quests;
@@ -380,6 +381,17 @@ void CompareLedgers(const Ledger& before, const Ledger& after, bool metDeath) {
         if (before.owesLoot) {
             std::erase_if(was, [](const auto& entry) { return entry.first.starts_with(GearCollected); });
             std::erase_if(is, [](const auto& entry) { return entry.first.starts_with(GearCollected); });
+        }
+        // Every start is a login, which counts in a day that began in the background.
+        for (const QuestObjectiveData* objective : Service<Database>().Current().dailyQuestConfigData.questObjectives) {
+            if (dynamic_cast<const LoginQuestObjectiveData*>(objective) == nullptr) continue;
+            const auto claimed = was.find(objective->id + " claimed");
+            if (claimed != was.end() && claimed->second != 0) continue;
+            const auto count = was.find(objective->id);
+            const int logins = count == was.end() ? 0 : count->second;
+            if (logins >= objective->count) continue;
+            was[objective->id] = logins + 1;
+            was.try_emplace(objective->id + " claimed", 0);
         }
         ExpectSame(quit, "the day's quests", was, is);
     }
