@@ -1,4 +1,5 @@
 #include <numeric>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -140,6 +141,7 @@ public:
         _framesToQuit = _framesToAnswer = -1;
         _lastPaid.reset();
         _stamp = 0;
+        _seasonPopUpWasUp = false;
     }
 
     // Sees an advertisement to its end, or leaves it for the background, where its reward arrives. From there the game
@@ -264,14 +266,19 @@ private:
         }
         if (changed) CheckTheSeason();
         if (changed) CheckTheDay();
-        if (!isMenu) return;
+        if (!isMenu) {
+            _seasonPopUpWasUp = false;
+            return;
+        }
         TrackTheLesson();
         CheckThePayments();
         if (PopUpsUp() > 1) {
             throw PlayError(fmt::format("two pop-ups are up at once: \"{}\"", fmt::join(_trial.VisibleTexts(), ", ")));
         }
         if (_menuFramesOwingTheSeason >= 0) {
-            if (MomentNow() == Moments::SeasonPopUp) {
+            // One that is up only in a menu that passes straight on to a resumed climb is never seen: it must still
+            // be the menu a frame later.
+            if (std::exchange(_seasonPopUpWasUp, MomentNow() == Moments::SeasonPopUp)) {
                 _menuFramesOwingTheSeason = -1;
             } else if (++_menuFramesOwingTheSeason > MostMenuFramesBeforeASeasonPopUp) {
                 throw PlayError("a season ended, and its pop-up never came to the menu");
@@ -364,6 +371,7 @@ private:
     std::optional<Payment> _lastPaid;
     int _menuFramesOwingTheSeason = -1;
     int _season = 0;
+    bool _seasonPopUpWasUp = false;
     std::size_t _stamp = 0;
 };
 
@@ -496,6 +504,9 @@ void QuitAndCheck(Trial& trial, QuitWatch& watch, bool inTheBackground, bool pas
     trial.Note(fmt::format("{} at {} ({})", before.stop, before.moment, before.scene));
 
     if (!kills) {
+        // A climb resumed at a start that also ends the season passes through a menu that must not show its pop-up.
+        constexpr float ChanceOfASeasonsEndInAClimb = 0.3f;
+        if (before.climbGoesOn && trial.whim.Value() < ChanceOfASeasonsEndInAClimb) pastTheSeason = true;
         if (pastTheSeason) trial.Note("stays closed past the season's end");
         const TimeSpan away =
             pastTheSeason ? TimeSpan::FromSeconds(Service<SeasonRegistry>().GetSeasonInfo().remainingSeasonTime + 60)
