@@ -8,9 +8,11 @@ namespace quenvald {
 Ordeal MonkeyOrdeal(int gestures);
 // A process that plays on a real folder is killed again and again, and each next one must find the player whole.
 Ordeal KillOrdeal(int kills);
-// Careers played by the bot are quit, or killed, at random moments and at the screens that wait for the player. Each
-// next start must give back what was held, pay nothing twice, leave a fallen hero fallen, and still owe the pop-ups and
-// lessons that were up.
+// Careers played by the bot are quit, or killed after a stay in the background, at random moments and at the screens
+// that wait for the player, and sometimes left for a while and returned to. Each next start must give back what was
+// held, pay nothing twice, leave progress, levels and timers as they were, leave a fallen hero fallen, resume a climb
+// that goes on as it was, and still owe the pop-ups and lessons that were up. The ways out that no quit interrupts are
+// checked as they happen.
 Ordeal QuitOrdeal(int quits);
 // A save, version file or preference file is damaged. The save must be loaded or set aside, and the game must play.
 Ordeal DamagedSaveOrdeal();

@@ -94,6 +94,11 @@ void Tester::Seed(std::uint64_t seed) {
     whim = RandomGenerator(entropy.NextBits());
 }
 
+void Tester::AdvanceClocks(TimeSpan span) {
+    _clocksMovedOn = _clocksMovedOn + span;
+    Simulation::AdvanceClocks(span);
+}
+
 void Tester::Start() {
     Launch(settings);
     StartGame(options);

@@ -28,6 +28,9 @@ public:
     RandomGenerator whim;
 
     void Seed(std::uint64_t seed);
+    // As the simulation's, and keeps count, so that the bot can tell time played from time skipped.
+    void AdvanceClocks(TimeSpan span);
+    TimeSpan ClocksMovedOn() const { return _clocksMovedOn; }
     // Launches the game and runs its first frame. One that is still running crashes first.
     void Start();
 
@@ -59,6 +62,8 @@ public:
 
 private:
     Vec2 TapPlace(std::string_view name) const;
+
+    TimeSpan _clocksMovedOn;
 };
 
 }  // namespace quenvald

@@ -164,7 +164,9 @@ bool IsSceneOfARun() {
 
 BotReport Autoplay(Tester& tester, const BotOrders& orders) {
     BotReport report;
+    // Time that the clocks skip, while the game is away, is not played.
     const DateTime start = tester.clock.now;
+    const TimeSpan skippedBefore = tester.ClocksMovedOn();
     Handle<BaseGameContext> run;
     std::optional<Player> player;
 
@@ -181,7 +183,8 @@ BotReport Autoplay(Tester& tester, const BotOrders& orders) {
         } else {
             tester.Step();
         }
-        report.seconds = static_cast<float>((tester.clock.now - start).TotalSeconds());
+        const TimeSpan skipped = tester.ClocksMovedOn() - skippedBefore;
+        report.seconds = static_cast<float>((tester.clock.now - start - skipped).TotalSeconds());
     }
     if (App().pointer.IsHeld()) tester.Release();
     return report;

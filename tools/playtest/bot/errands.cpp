@@ -151,7 +151,8 @@ void Errands::ClaimSeasonTiers() {
         const std::string reward = fmt::format("Tier{}/Free", number);
         if (!_tester.FindActive(reward + "//ToCollect")) continue;
         _tester.ScrollTo(reward);
-        Visit({reward + "/Card"});
+        // Between two seasons the track waits under a veil until the next one starts.
+        if (_tester.CanTap(reward + "/Card")) Visit({reward + "/Card"});
     }
 }
 
