@@ -2,6 +2,7 @@
 #include "screens/main_menu/main_context.h"
 #include "screens/milestones/milestone_reward_controller.h"
 #include "screens/reward_reveal/chest_opening_controller.h"
+#include "screens/season/season_complete_controller.h"
 #include "screens/tutorials/tutorial_controller.h"
 
 namespace quenvald {
@@ -22,6 +23,7 @@ void MainContext::OnEventReward(const std::vector<RewardInfo>& rewards) {
 // The season profile keeps what the pop-up shows, which takes its turn among the others that are due.
 void MainContext::OnSeasonComplete(const SeasonInfo& /*season*/, const std::vector<RewardInfo>& /*rewards*/,
                                    const std::vector<RewardInfo>& /*premiumRewards*/) {
+    seasonCompleteController->RefreshUnseenEnd();
     tutorialController->TryShowAnnouncement();
 }
 

@@ -31,19 +31,32 @@ void SeasonCompleteController::OnInitialized() {
     });
 }
 
+namespace {
+
+SeasonCompleteController::Parameters ParametersOf(const SeasonEndSave_0_1& end) {
+    SeasonCompleteController::Parameters season{.SeasonNumber = end.seasonId};
+    for (const RewardProfile& reward : end.freeRewards) {
+        season.Rewards.push_back({reward.rewardId, reward.quantity});
+    }
+    for (const RewardProfile& reward : end.premiumRewards) {
+        season.PremiumRewards.push_back({reward.rewardId, reward.quantity});
+    }
+    return season;
+}
+
+}  // namespace
+
 bool SeasonCompleteController::TryShowUnseenEnd() {
     const SeasonEndSave_0_1* end = _seasonRegistry->SeasonProfile().UnseenEnd();
     if (!end || IsShown()) return false;
-    Parameters season{.SeasonNumber = end->seasonId};
-    for (const RewardProfile& reward : end->freeRewards) {
-        season.Rewards.push_back({reward.rewardId, reward.quantity});
-    }
-    for (const RewardProfile& reward : end->premiumRewards) {
-        season.PremiumRewards.push_back({reward.rewardId, reward.quantity});
-    }
-    Show(season);
+    Show(ParametersOf(*end));
     _showsUnseenEnd = true;
     return true;
+}
+
+void SeasonCompleteController::RefreshUnseenEnd() {
+    const SeasonEndSave_0_1* end = _seasonRegistry->SeasonProfile().UnseenEnd();
+    if (_showsUnseenEnd && end) OnShow(ParametersOf(*end));
 }
 
 void SeasonCompleteController::OnHide() {

@@ -43,6 +43,8 @@ public:
 
     // Shows the end of a season that the player has not yet seen, if there is one, and answers whether it did.
     bool TryShowUnseenEnd();
+    // A season that ends while the pop-up is up joins the list that it shows, and closing it sees them all.
+    void RefreshUnseenEnd();
 
     void Update() override;
 

@@ -1,6 +1,9 @@
+#include "framework/catalog/database.h"
 #include "framework/network_time/network_time_manager.h"
 #include "framework/save/save_manager.h"
 #include "progression/catalog/daily_quest_data.h"
+#include "progression/catalog/database_config.h"
+#include "progression/catalog/season_data.h"
 #include "progression/quests/daily_quest_registry.h"
 #include "progression/seasons/season_registry.h"
 #include "support/menu_test.h"
@@ -127,6 +130,25 @@ TEST_P(SeasonEndTest, ItIsPaidOnceAndShownUntilItIsClosed) {
     Play("await SeasonComplete//Continue\ntap SeasonComplete//Continue\nrestart\nwait 2");
     EXPECT_FALSE(Sees("SeasonComplete"));
     EXPECT_EQ(Balance("soft"), paid);
+}
+
+// The next season may end while the last one's pop-up is still up, say with the game behind another window.
+TEST_F(EventScreensTest, ASeasonThatEndsUnderTheLastOnesPopUpJoinsIt) {
+    StartAs(Player::Middling);
+    const int season = Seasons().SeasonProfile().SeasonId();
+    const auto left = static_cast<int>(Seasons().GetSeasonInfo().remainingSeasonTime);
+    Play("clock " + std::to_string(left + 60) + "\nawait SeasonComplete//Continue");
+    ASSERT_TRUE(Reads("SEASON " + std::to_string(season)));
+    const std::size_t rewards = Seasons().SeasonProfile().UnseenEnd()->freeRewards.size();
+
+    const float days = Service<Database>().Current().seasonConfigData.seasonDuration;
+    const auto next = static_cast<int>(Seasons().GetSeasonInfo().remainingTime + (days + 1) * 86400);
+    Play("focus off\nclock " + std::to_string(next) + "\nwait 3\nfocus on\nwait 1");
+    ASSERT_EQ(Seasons().SeasonProfile().SeasonId(), season + 2);
+    EXPECT_TRUE(Reads("SEASON " + std::to_string(season + 1)));
+    EXPECT_GT(Seasons().SeasonProfile().UnseenEnd()->freeRewards.size(), rewards);
+    Play("tap SeasonComplete//Continue\nwait 0.5\nrestart\nwait 2");
+    EXPECT_FALSE(Sees("SeasonComplete"));
 }
 
 TEST_F(EventScreensTest, ASkipThatOutlastsItsSeasonIsNotCharged) {
