@@ -94,6 +94,8 @@ bool Errands::AnswerPopUp() {
 
 void Errands::Visit(std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names) {
+        // A pop-up may have come up since the last tap, such as a season's end that arrives while the game is away.
+        if (!_tester.CanTap(name)) Settle();
         _tester.Tap(name);
         Settle();
     }
