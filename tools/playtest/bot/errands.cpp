@@ -136,9 +136,16 @@ void Errands::ClaimMilestones(int difficulty) {
 
 void Errands::ClaimQuests() {
     Visit({"EventsNav", "QuestsTab"});
+    int skipped = 0;
     for (const SceneObject* rim = nullptr; (rim = _tester.FindActive("DailyQuests//ClaimableRim"));) {
         const std::string quest = rim->Parent()->name;
         _tester.ScrollTo(quest);
+        // A return from the background may have turned the day and taken the claim with it, or brought a pop-up.
+        if (!_tester.CanTap(quest + "/Action")) {
+            if (++skipped > MostBeatsToSettle) throw PlayError("cannot claim " + quest);
+            Settle();
+            continue;
+        }
         Visit({quest + "/Action"});
     }
     for (int number = 1; number <= std::ssize(_catalog.dailyQuestConfigData.dailyQuestRewards); ++number) {
