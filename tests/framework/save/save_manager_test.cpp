@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,11 @@ protected:
     }
 
     SaveMachine machine;
+    // The two ways out of the foreground, each taken (true) and undone (false).
+    const std::array<std::function<void(bool)>, 2> interruptions{
+        [](bool away) { App().SetPaused(away); },
+        [](bool away) { App().SetFocused(!away); },
+    };
 };
 
 TEST_F(SaveManagerTest, ANewPlayerGetsAVersionFileAndThenASave) {
@@ -61,10 +67,6 @@ TEST_F(SaveManagerTest, WritesOnceAPeriodOfRealTimeUnlessUrged) {
 }
 
 TEST_F(SaveManagerTest, AnInterruptionWritesWhatIsPendingAndWhatItsListenersChange) {
-    const std::function<void(bool)> interruptions[] = {
-        [](bool away) { App().SetPaused(away); },
-        [](bool away) { App().SetFocused(!away); },
-    };
     StartAndWrite();
     for (const auto& interrupt : interruptions) {
         machine.Play();
@@ -86,10 +88,6 @@ TEST_F(SaveManagerTest, AnInterruptionWritesWhatIsPendingAndWhatItsListenersChan
 // What changes out of focus or while paused may be all that a killed game gets to keep, like a reward that arrives
 // when an advertisement ends.
 TEST_F(SaveManagerTest, InTheBackgroundEveryChangeIsWrittenAtTheEndOfItsFrame) {
-    const std::function<void(bool)> interruptions[] = {
-        [](bool away) { App().SetPaused(away); },
-        [](bool away) { App().SetFocused(!away); },
-    };
     StartAndWrite();
     for (const auto& interrupt : interruptions) {
         interrupt(true);
